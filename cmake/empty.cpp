@@ -1,0 +1,1 @@
+// The source of a library layer that has no code of its own yet.

@@ -1,0 +1,486 @@
+#include "app/art/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/art/Noise.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530717959f;
+
+// Coverage of a pixel from the signed distance of its centre to the shape's edge (negative
+// inside): a one-pixel ramp across the edge.
+template <class Distance>
+void FillFromDistance(Mask& mask, Distance distance) {
+    for (int y = 0; y < mask.Height(); ++y) {
+        float* row = mask.Row(y);
+        const float py = mask.Top() + y + 0.5f;
+        for (int x = 0; x < mask.Width(); ++x) {
+            const float px = mask.Left() + x + 0.5f;
+            row[x] = std::clamp(0.5f - distance(px, py), 0.0f, 1.0f);
+        }
+    }
+}
+
+float RoundedRectDistance(float px, float py, float centreX, float centreY, float halfWidth,
+                          float halfHeight, float radius) {
+    const float qx = std::abs(px - centreX) - (halfWidth - radius);
+    const float qy = std::abs(py - centreY) - (halfHeight - radius);
+    const float outsideX = std::max(qx, 0.0f);
+    const float outsideY = std::max(qy, 0.0f);
+    return std::sqrt(outsideX * outsideX + outsideY * outsideY) +
+           std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// A close estimate of the distance to an ellipse's edge, exact for circles.
+float EllipseDistance(float px, float py, float radiusX, float radiusY) {
+    if (std::abs(radiusX - radiusY) < 1e-3f) {
+        return std::sqrt(px * px + py * py) - radiusX;
+    }
+    const float nx = px / radiusX;
+    const float ny = py / radiusY;
+    const float k0 = std::sqrt(nx * nx + ny * ny);
+    const float mx = nx / radiusX;
+    const float my = ny / radiusY;
+    const float k1 = std::sqrt(mx * mx + my * my);
+    if (k1 < 1e-6f) {
+        return -std::min(radiusX, radiusY);
+    }
+    return k0 * (k0 - 1.0f) / k1;
+}
+
+float SmoothStep(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+}
+
+// Straight-alpha "over": `alpha` is the source colour's alpha times the coverage, 0..1.
+inline void BlendPixel(std::uint8_t* p, Rgba colour, float alpha) {
+    if (alpha <= 0.001f) {
+        return;
+    }
+    if (alpha >= 0.999f) {
+        p[0] = colour.r;
+        p[1] = colour.g;
+        p[2] = colour.b;
+        p[3] = 255;
+        return;
+    }
+    const float below = p[3] * (1.0f / 255.0f);
+    const float result = alpha + below * (1.0f - alpha);
+    const float share = alpha / result;
+    p[0] = ToByte(p[0] + (colour.r - p[0]) * share);
+    p[1] = ToByte(p[1] + (colour.g - p[1]) * share);
+    p[2] = ToByte(p[2] + (colour.b - p[2]) * share);
+    p[3] = ToByte(result * 255.0f);
+}
+
+}  // namespace
+
+Painter::Painter(Bitmap& target) : target(target) {
+    ResetClip();
+}
+
+void Painter::SetClip(int x, int y, int width, int height) {
+    clipLeft = std::clamp(x, 0, target.Width());
+    clipTop = std::clamp(y, 0, target.Height());
+    clipRight = std::clamp(x + std::max(width, 0), clipLeft, target.Width());
+    clipBottom = std::clamp(y + std::max(height, 0), clipTop, target.Height());
+}
+
+void Painter::ResetClip() {
+    SetClip(0, 0, target.Width(), target.Height());
+}
+
+bool Painter::PrepareMask(float left, float top, float right, float bottom) {
+    if (!(left <= right) || !(top <= bottom)) {
+        mask.Reset(0, 0, 0, 0);
+        return false;
+    }
+    const float limit = 1e6f;
+    const int x0 = std::max(clipLeft, static_cast<int>(std::floor(std::max(left, -limit))) - 1);
+    const int y0 = std::max(clipTop, static_cast<int>(std::floor(std::max(top, -limit))) - 1);
+    const int x1 = std::min(clipRight, static_cast<int>(std::ceil(std::min(right, limit))) + 1);
+    const int y1 = std::min(clipBottom, static_cast<int>(std::ceil(std::min(bottom, limit))) + 1);
+    if (x1 <= x0 || y1 <= y0) {
+        mask.Reset(0, 0, 0, 0);
+        return false;
+    }
+    mask.Reset(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
+void Painter::Composite(const Mask& coverage, const Paint& paint) {
+    const int x0 = std::max(clipLeft, coverage.Left());
+    const int y0 = std::max(clipTop, coverage.Top());
+    const int x1 = std::min(clipRight, coverage.Left() + coverage.Width());
+    const int y1 = std::min(clipBottom, coverage.Top() + coverage.Height());
+    const bool isSolid = paint.IsSolid();
+    const Rgba solid = paint.Solid();
+    const float solidAlpha = solid.a * (1.0f / 255.0f);
+    for (int y = y0; y < y1; ++y) {
+        const float* row = coverage.Row(y - coverage.Top()) - coverage.Left();
+        std::uint8_t* pixels = target.Row(y);
+        for (int x = x0; x < x1; ++x) {
+            const float c = row[x];
+            if (c <= 0.0f) {
+                continue;
+            }
+            if (isSolid) {
+                BlendPixel(pixels + x * 4, solid, solidAlpha * c);
+            } else {
+                const Rgba colour = paint.At(x, y);
+                BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * c);
+            }
+        }
+    }
+}
+
+void Painter::Clear(Rgba colour) {
+    for (int y = clipTop; y < clipBottom; ++y) {
+        for (int x = clipLeft; x < clipRight; ++x) {
+            target.Set(x, y, colour);
+        }
+    }
+}
+
+void Painter::FillRect(float x, float y, float width, float height, const Paint& paint) {
+    FillRoundedRect(x, y, width, height, 0.0f, paint);
+}
+
+void Painter::FillRoundedRect(float x, float y, float width, float height, float radius,
+                              const Paint& paint) {
+    if (width <= 0.0f || height <= 0.0f || !PrepareMask(x, y, x + width, y + height)) {
+        return;
+    }
+    const float halfWidth = width * 0.5f;
+    const float halfHeight = height * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
+    FillFromDistance(mask, [&](float px, float py) {
+        return RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth, halfHeight,
+                                   radius);
+    });
+    Composite(mask, paint);
+}
+
+void Painter::StrokeRoundedRect(float x, float y, float width, float height, float radius,
+                                float thickness, const Paint& paint) {
+    const float half = thickness * 0.5f;
+    if (width <= 0.0f || height <= 0.0f || thickness <= 0.0f ||
+        !PrepareMask(x - half, y - half, x + width + half, y + height + half)) {
+        return;
+    }
+    const float halfWidth = width * 0.5f;
+    const float halfHeight = height * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
+    FillFromDistance(mask, [&](float px, float py) {
+        return std::abs(RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth,
+                                            halfHeight, radius)) -
+               half;
+    });
+    Composite(mask, paint);
+}
+
+void Painter::FillCircle(float centreX, float centreY, float radius, const Paint& paint) {
+    FillEllipse(centreX, centreY, radius, radius, paint);
+}
+
+void Painter::StrokeCircle(float centreX, float centreY, float radius, float thickness,
+                           const Paint& paint) {
+    StrokeEllipse(centreX, centreY, radius, radius, thickness, paint);
+}
+
+void Painter::FillEllipse(float centreX, float centreY, float radiusX, float radiusY,
+                          const Paint& paint) {
+    if (radiusX <= 0.0f || radiusY <= 0.0f ||
+        !PrepareMask(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY)) {
+        return;
+    }
+    FillFromDistance(mask, [&](float px, float py) {
+        return EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
+    });
+    Composite(mask, paint);
+}
+
+void Painter::StrokeEllipse(float centreX, float centreY, float radiusX, float radiusY,
+                            float thickness, const Paint& paint) {
+    const float half = thickness * 0.5f;
+    if (radiusX <= 0.0f || radiusY <= 0.0f || thickness <= 0.0f ||
+        !PrepareMask(centreX - radiusX - half, centreY - radiusY - half, centreX + radiusX + half,
+                     centreY + radiusY + half)) {
+        return;
+    }
+    FillFromDistance(mask, [&](float px, float py) {
+        return std::abs(EllipseDistance(px - centreX, py - centreY, radiusX, radiusY)) - half;
+    });
+    Composite(mask, paint);
+}
+
+void Painter::FillPolygon(const std::vector<Point>& points, const Paint& paint) {
+    Path path;
+    path.AddPolygon(points);
+    FillPath(path, paint);
+}
+
+void Painter::FillPath(const Path& path, const Paint& paint) {
+    float left, top, right, bottom;
+    path.Bounds(left, top, right, bottom);
+    if (path.IsEmpty() || !PrepareMask(left, top, right, bottom)) {
+        return;
+    }
+    mask.FillPath(path);
+    Composite(mask, paint);
+}
+
+void Painter::StrokePath(const Path& path, float thickness, const Paint& paint) {
+    float left, top, right, bottom;
+    path.Bounds(left, top, right, bottom);
+    const float half = thickness * 0.5f;
+    if (path.IsEmpty() || thickness <= 0.0f ||
+        !PrepareMask(left - half, top - half, right + half, bottom + half)) {
+        return;
+    }
+    const std::vector<std::vector<Point>>& contours = path.Contours();
+    for (std::size_t c = 0; c < contours.size(); ++c) {
+        const std::vector<Point>& points = contours[c];
+        if (points.size() == 1) {
+            mask.UnionCapsule(points[0], points[0], half);
+        }
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            mask.UnionCapsule(points[i], points[i + 1], half);
+        }
+        if (path.IsClosed(c) && points.size() > 2) {
+            mask.UnionCapsule(points.back(), points.front(), half);
+        }
+    }
+    Composite(mask, paint);
+}
+
+void Painter::StrokePolygon(const std::vector<Point>& points, float thickness,
+                            const Paint& paint) {
+    Path path;
+    path.AddPolygon(points);
+    StrokePath(path, thickness, paint);
+}
+
+void Painter::Polyline(const std::vector<Point>& points, float thickness, const Paint& paint) {
+    if (points.empty()) {
+        return;
+    }
+    Path path;
+    path.MoveTo(points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        path.LineTo(points[i].x, points[i].y);
+    }
+    StrokePath(path, thickness, paint);
+}
+
+void Painter::Line(Point from, Point to, float thickness, const Paint& paint) {
+    Polyline({from, to}, thickness, paint);
+}
+
+void Painter::Arc(float centreX, float centreY, float radius, float startAngle, float endAngle,
+                  float thickness, const Paint& paint) {
+    const float half = thickness * 0.5f;
+    const float reach = radius + half;
+    if (thickness <= 0.0f || radius <= 0.0f ||
+        !PrepareMask(centreX - reach, centreY - reach, centreX + reach, centreY + reach)) {
+        return;
+    }
+    if (endAngle < startAngle) {
+        std::swap(startAngle, endAngle);
+    }
+    const float sweep = std::min(endAngle - startAngle, kTwoPi);
+    const Point first{centreX + radius * std::cos(startAngle),
+                      centreY + radius * std::sin(startAngle)};
+    const Point last{centreX + radius * std::cos(startAngle + sweep),
+                     centreY + radius * std::sin(startAngle + sweep)};
+    FillFromDistance(mask, [&](float px, float py) {
+        const float dx = px - centreX;
+        const float dy = py - centreY;
+        float angle = std::atan2(dy, dx) - startAngle;
+        angle -= kTwoPi * std::floor(angle / kTwoPi);
+        if (angle <= sweep) {
+            return std::abs(std::sqrt(dx * dx + dy * dy) - radius) - half;
+        }
+        const float toFirst = std::hypot(px - first.x, py - first.y);
+        const float toLast = std::hypot(px - last.x, py - last.y);
+        return std::min(toFirst, toLast) - half;
+    });
+    Composite(mask, paint);
+}
+
+void Painter::ShadowRoundedRect(float x, float y, float width, float height, float radius,
+                                float blur, Rgba colour) {
+    blur = std::max(blur, 0.5f);
+    if (width <= 0.0f || height <= 0.0f ||
+        !PrepareMask(x - blur, y - blur, x + width + blur, y + height + blur)) {
+        return;
+    }
+    const float halfWidth = width * 0.5f;
+    const float halfHeight = height * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
+    // A shape smaller than its blur spreads thin, as a real gaussian would.
+    const float strength = std::min(1.0f, std::min(width, height) / (2.0f * blur));
+    FillFromDistance(mask, [&](float px, float py) {
+        const float d = RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth,
+                                            halfHeight, radius);
+        return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
+    });
+    Composite(mask, colour);
+}
+
+void Painter::ShadowEllipse(float centreX, float centreY, float radiusX, float radiusY,
+                            float blur, Rgba colour) {
+    blur = std::max(blur, 0.5f);
+    if (radiusX <= 0.0f || radiusY <= 0.0f ||
+        !PrepareMask(centreX - radiusX - blur, centreY - radiusY - blur, centreX + radiusX + blur,
+                     centreY + radiusY + blur)) {
+        return;
+    }
+    const float strength = std::min(1.0f, std::min(radiusX, radiusY) / blur);
+    FillFromDistance(mask, [&](float px, float py) {
+        const float d = EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
+        return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
+    });
+    Composite(mask, colour);
+}
+
+void Painter::ShadowPath(const Path& path, float blur, Rgba colour) {
+    float left, top, right, bottom;
+    path.Bounds(left, top, right, bottom);
+    blur = std::max(blur, 0.5f);
+    if (path.IsEmpty() || !PrepareMask(left - blur, top - blur, right + blur, bottom + blur)) {
+        return;
+    }
+    mask.FillPath(path);
+    mask.Blur(blur);
+    Composite(mask, colour);
+}
+
+void Painter::AddNoise(float x, float y, float width, float height, float amount, float cellSize,
+                       std::uint32_t seed) {
+    if (!PrepareMask(x, y, x + width, y + height)) {
+        return;
+    }
+    const float scale = 1.0f / std::max(cellSize, 0.5f);
+    for (int py = mask.Top(); py < mask.Top() + mask.Height(); ++py) {
+        std::uint8_t* pixels = target.Row(py);
+        for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
+            std::uint8_t* p = pixels + px * 4;
+            if (p[3] == 0) {
+                continue;
+            }
+            const float n = Noise::Fractal(px * scale, py * scale, 3, seed) * 2.0f - 1.0f;
+            const float factor = 1.0f + amount * n;
+            p[0] = ToByte(p[0] * factor);
+            p[1] = ToByte(p[1] * factor);
+            p[2] = ToByte(p[2] * factor);
+        }
+    }
+}
+
+void Painter::AddGrain(float x, float y, float width, float height, float amount,
+                       std::uint32_t seed) {
+    if (!PrepareMask(x, y, x + width, y + height)) {
+        return;
+    }
+    for (int py = mask.Top(); py < mask.Top() + mask.Height(); ++py) {
+        std::uint8_t* pixels = target.Row(py);
+        for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
+            std::uint8_t* p = pixels + px * 4;
+            if (p[3] == 0) {
+                continue;
+            }
+            const float n = Noise::Lattice(px, py, seed) * 2.0f - 1.0f;
+            const float factor = 1.0f + amount * n;
+            p[0] = ToByte(p[0] * factor);
+            p[1] = ToByte(p[1] * factor);
+            p[2] = ToByte(p[2] * factor);
+        }
+    }
+}
+
+void Painter::MultiplyAlpha(const Mask& coverage, bool isInverted) {
+    for (int y = coverage.Top(); y < coverage.Top() + coverage.Height(); ++y) {
+        const float* row = coverage.Row(y - coverage.Top());
+        std::uint8_t* pixels = target.Row(y);
+        for (int x = 0; x < coverage.Width(); ++x) {
+            std::uint8_t* p = pixels + (coverage.Left() + x) * 4 + 3;
+            const float keep = isInverted ? 1.0f - row[x] : row[x];
+            if (keep < 1.0f) {
+                *p = ToByte(*p * keep);
+            }
+        }
+    }
+}
+
+void Painter::KeepInsideCircle(float centreX, float centreY, float radius) {
+    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
+                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
+        return;
+    }
+    FillFromDistance(mask, [&](float px, float py) {
+        return std::hypot(px - centreX, py - centreY) - radius;
+    });
+    MultiplyAlpha(mask, false);
+}
+
+void Painter::KeepInsideRoundedRect(float x, float y, float width, float height, float radius) {
+    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
+                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
+        return;
+    }
+    const float halfWidth = std::max(width, 0.0f) * 0.5f;
+    const float halfHeight = std::max(height, 0.0f) * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
+    FillFromDistance(mask, [&](float px, float py) {
+        return RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth, halfHeight,
+                                   radius);
+    });
+    MultiplyAlpha(mask, false);
+}
+
+void Painter::KeepInside(const Path& path) {
+    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
+                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
+        return;
+    }
+    mask.FillPath(path);
+    MultiplyAlpha(mask, false);
+}
+
+void Painter::Erase(const Path& path) {
+    float left, top, right, bottom;
+    path.Bounds(left, top, right, bottom);
+    if (path.IsEmpty() || !PrepareMask(left, top, right, bottom)) {
+        return;
+    }
+    mask.FillPath(path);
+    MultiplyAlpha(mask, true);
+}
+
+void Painter::Blit(const Bitmap& source, int x, int y, float opacity) {
+    const int x0 = std::max(clipLeft, x);
+    const int y0 = std::max(clipTop, y);
+    const int x1 = std::min(clipRight, x + source.Width());
+    const int y1 = std::min(clipBottom, y + source.Height());
+    opacity = std::clamp(opacity, 0.0f, 1.0f);
+    for (int py = y0; py < y1; ++py) {
+        const std::uint8_t* from = source.Row(py - y);
+        std::uint8_t* to = target.Row(py);
+        for (int px = x0; px < x1; ++px) {
+            const std::uint8_t* s = from + (px - x) * 4;
+            BlendPixel(to + px * 4, Rgba{s[0], s[1], s[2], s[3]}, s[3] * (1.0f / 255.0f) * opacity);
+        }
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Entity;
+class Scene;
+class FieldVisitor;
+struct Collision;
+
+// A behaviour attached to an entity. The callbacks mirror the game's lifecycle words: on
+// creation, on activation, on deactivation, before the first frame, every frame, after every
+// frame's updates, app paused or resumed, app quitting, on destruction.
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Entity& GetEntity() const { return *entity_; }
+    Scene& GetScene() const;
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an entity that is active in the hierarchy and not torn down.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a delayed routine owned by this component; it ends when the entity is destroyed.
+    void StartRoutine(Routine routine);
+
+    // The class name without its namespace ("GameLogic"), used as the key of state dumps and
+    // saved component state.
+    std::string TypeName() const;
+    // A manager exists once in a scene, and the headless driver prints its fields.
+    virtual bool IsManager() const { return false; }
+    virtual void VisitFields(FieldVisitor& visitor);
+
+    template <class T = Component>
+    Handle<T> GetHandle() {
+        return Handle<T>(dynamic_cast<T*>(this), life_);
+    }
+    std::weak_ptr<const void> Life() const { return life_; }
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnAppPause(bool paused) { (void)paused; }
+    virtual void OnAppQuit() {}
+    virtual void OnDestroy() {}
+
+public:
+    // Pointer and physics callbacks, sent by the scene to the components of the entity hit.
+    virtual void OnPointerEnter() {}
+    virtual void OnPointerExit() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnCollisionEnter(const Collision& c) { (void)c; }
+    virtual void OnCollisionStay(const Collision& c) { (void)c; }
+    virtual void OnCollisionExit(const Collision& c) { (void)c; }
+    virtual void OnTriggerEnter(const Collision& c) { (void)c; }
+    virtual void OnTriggerStay(const Collision& c) { (void)c; }
+    virtual void OnTriggerExit(const Collision& c) { (void)c; }
+
+private:
+    friend class Entity;
+    friend class Scene;
+
+    Entity* entity_ = nullptr;
+    std::shared_ptr<const void> life_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool activeNotified_ = false;  // OnActivate sent and OnDeactivate not yet
+    std::size_t registryIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Entity.h"
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+class Runtime;
+class FrameClock;
+class Input;
+class RandomSource;
+class AudioBackend;
+class Services;
+class SaveStore;
+class PreferenceStore;
+class PhysicsWorld;
+class PointerDispatcher;
+
+class Scene;
+// A template is a factory that builds an entity subtree (a card, a company, a table row) under
+// the given parent and returns its root.
+using Template = std::function<Entity&(Scene& scene, Entity* parent)>;
+
+// The running scene: it owns the entities, runs the frame in its fixed order, keeps the
+// delayed routines and the templates, and lets managers find each other by type.
+class Scene {
+public:
+    explicit Scene(Runtime& runtime);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name_; }
+    int BuildIndex() const { return buildIndex_; }
+
+    // Entities. Components added while a construction is open (a template or a scene being
+    // built) get their creation callbacks when it closes, so that they can find each other.
+    Entity& CreateEntity(std::string name, Entity* parent = nullptr);
+    void RegisterTemplate(const std::string& name, Template factory);
+    bool HasTemplate(const std::string& name) const;
+    Entity& Instantiate(const std::string& templateName, Entity* parent = nullptr);
+    Entity& Instantiate(const Template& factory, Entity* parent = nullptr);
+    // Destroyed at the end of this frame, with its children; handles to it then read destroyed.
+    void Destroy(Entity& entity);
+    void BeginConstruction();
+    void EndConstruction();
+
+    const std::vector<std::unique_ptr<Entity>>& Roots() const { return roots_; }
+    Entity* FindEntity(const std::string& name) const;
+    template <class T>
+    T* Find() const;
+    template <class T>
+    std::vector<T*> FindAll() const;
+
+    // Frame steps, called by the runtime in order (see Runtime::StepFrame).
+    void Update();
+    void ResumeRoutines();
+    void LateUpdate();
+    void StepPhysics(float dt);
+    void TearDownDestroyed();
+    void ResumeEndOfFrame();
+    void SendAppPause(bool paused);
+    void SendAppQuit();
+
+    void StartRoutine(Routine routine, std::weak_ptr<const void> ownerLife);
+    RoutineScheduler& Routines() { return routines_; }
+
+    // The platform the scene runs on.
+    Runtime& GetRuntime() const { return runtime_; }
+    const FrameClock& Clock() const;
+    Input& GetInput() const;
+    RandomSource& Random() const;
+    AudioBackend& Audio() const;
+    Services& GetServices() const;
+    SaveStore& Saves() const;
+    PreferenceStore& Preferences() const;
+    PhysicsWorld& Physics();
+    PointerDispatcher& Pointer() { return *pointer_; }
+
+    // The scene loader's side: forget everything but the survivors and start afresh.
+    void Unload();
+    void SetIdentity(std::string name, int buildIndex);
+    // A root entity kept across scene loads (the music player).
+    void MarkSurvivor(Entity& root);
+
+    // Bookkeeping used by Entity.
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void InitialiseComponent(Component& component);
+    std::size_t ComponentCount() const;
+    const std::vector<Component*>& ComponentsInCreationOrder() const { return registry_; }
+
+private:
+    void TearDown(Entity& entity);
+    void Compact();
+    Entity& AdoptRoot(std::unique_ptr<Entity> entity);
+
+    friend class Entity;
+
+    Runtime& runtime_;
+    std::string name_;
+    int buildIndex_ = -1;
+    std::vector<std::unique_ptr<Entity>> roots_;
+    std::vector<Component*> registry_;
+    std::vector<Component*> pendingInitialise_;
+    std::vector<Handle<Entity>> pendingDestroy_;
+    std::vector<Entity*> survivors_;
+    std::map<std::string, Template> templates_;
+    int constructionDepth_ = 0;
+    bool registryHasHoles_ = false;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<PointerDispatcher> pointer_;
+};
+
+template <class T>
+T* Scene::Find() const {
+    for (Component* c : registry_) {
+        if (c == nullptr) {
+            continue;
+        }
+        if (auto* t = dynamic_cast<T*>(c)) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindAll() const {
+    std::vector<T*> out;
+    for (Component* c : registry_) {
+        if (c == nullptr) {
+            continue;
+        }
+        if (auto* t = dynamic_cast<T*>(c)) {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/fields/JsonFields.h"
+
+#include <cmath>
+
+#include "engine/core/Entity.h"
+
+namespace engine {
+
+JsonFieldWriter::JsonFieldWriter(nlohmann::json& out, bool withEntities)
+    : out_(out), withEntities_(withEntities) {
+    if (!out_.is_object()) {
+        out_ = nlohmann::json::object();
+    }
+}
+
+double JsonFieldWriter::Finite(double v) {
+    if (std::isfinite(v)) {
+        return v;
+    }
+    ++nonFinite_;
+    return 0.0;
+}
+
+void JsonFieldWriter::Field(const char* name, bool& value) { out_[name] = value; }
+void JsonFieldWriter::Field(const char* name, int& value) { out_[name] = value; }
+void JsonFieldWriter::Field(const char* name, float& value) { out_[name] = Finite(value); }
+void JsonFieldWriter::Field(const char* name, double& value) { out_[name] = Finite(value); }
+void JsonFieldWriter::Field(const char* name, std::string& value) { out_[name] = value; }
+void JsonFieldWriter::Field(const char* name, std::vector<int>& value) { out_[name] = value; }
+
+void JsonFieldWriter::Field(const char* name, std::vector<float>& value) {
+    nlohmann::json list = nlohmann::json::array();
+    for (float v : value) {
+        list.push_back(Finite(v));
+    }
+    out_[name] = std::move(list);
+}
+
+void JsonFieldWriter::Field(const char* name, std::vector<std::string>& value) {
+    out_[name] = value;
+}
+
+void JsonFieldWriter::Entities(const char* name, const std::vector<Entity*>& entities) {
+    if (!withEntities_) {
+        return;
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (Entity* e : entities) {
+        list.push_back(e && !e->IsDestroyed() ? DumpEntity(*e) : nlohmann::json());
+    }
+    out_[name] = std::move(list);
+}
+
+nlohmann::json JsonFieldWriter::DumpEntity(Entity& entity) {
+    nlohmann::json out = nlohmann::json::object();
+    out["name"] = entity.Name();
+    if (!entity.TemplateName().empty()) {
+        out["template"] = entity.TemplateName();
+    }
+    out["active"] = entity.IsActiveInHierarchy();
+    const Vec2 p = entity.Position();
+    out["position"] = {std::isfinite(p.x) ? p.x : 0.0f, std::isfinite(p.y) ? p.y : 0.0f};
+    for (const auto& c : entity.Components()) {
+        nlohmann::json fields = nlohmann::json::object();
+        JsonFieldWriter writer(fields, true);
+        c->VisitFields(writer);
+        if (!fields.empty()) {
+            out[c->TypeName()] = std::move(fields);
+        }
+    }
+    return out;
+}
+
+JsonFieldReader::JsonFieldReader(const nlohmann::json& in) : in_(in) {}
+
+const nlohmann::json* JsonFieldReader::Find(const char* name) const {
+    if (!in_.is_object()) {
+        return nullptr;
+    }
+    auto it = in_.find(name);
+    return it == in_.end() ? nullptr : &*it;
+}
+
+void JsonFieldReader::Field(const char* name, bool& value) {
+    if (const auto* j = Find(name); j && j->is_boolean()) {
+        value = j->get<bool>();
+    }
+}
+
+void JsonFieldReader::Field(const char* name, int& value) {
+    if (const auto* j = Find(name); j && j->is_number_integer()) {
+        value = j->get<int>();
+    }
+}
+
+void JsonFieldReader::Field(const char* name, float& value) {
+    if (const auto* j = Find(name); j && j->is_number()) {
+        const double v = j->get<double>();
+        value = std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+    }
+}
+
+void JsonFieldReader::Field(const char* name, double& value) {
+    if (const auto* j = Find(name); j && j->is_number()) {
+        const double v = j->get<double>();
+        value = std::isfinite(v) ? v : 0.0;
+    }
+}
+
+void JsonFieldReader::Field(const char* name, std::string& value) {
+    if (const auto* j = Find(name); j && j->is_string()) {
+        value = j->get<std::string>();
+    }
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<int>& value) {
+    const auto* j = Find(name);
+    if (!j || !j->is_array()) {
+        return;
+    }
+    std::vector<int> out;
+    for (const auto& item : *j) {
+        if (!item.is_number_integer()) {
+            return;
+        }
+        out.push_back(item.get<int>());
+    }
+    value = std::move(out);
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
+    const auto* j = Find(name);
+    if (!j || !j->is_array()) {
+        return;
+    }
+    std::vector<float> out;
+    for (const auto& item : *j) {
+        if (!item.is_number()) {
+            return;
+        }
+        const double v = item.get<double>();
+        out.push_back(std::isfinite(v) ? static_cast<float>(v) : 0.0f);
+    }
+    value = std::move(out);
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<std::string>& value) {
+    const auto* j = Find(name);
+    if (!j || !j->is_array()) {
+        return;
+    }
+    std::vector<std::string> out;
+    for (const auto& item : *j) {
+        if (!item.is_string()) {
+            return;
+        }
+        out.push_back(item.get<std::string>());
+    }
+    value = std::move(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,313 @@
+#include "engine/stores/SaveStore.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/fields/JsonFields.h"
+#include "engine/stores/StoreFile.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+json RecordJson(const RecordRef& record) {
+    return {{"id", record.id},
+            {"companyName", record.companyName},
+            {"sector", record.sector},
+            {"summary", record.summary}};
+}
+
+std::string StringField(const json& object, const char* name) {
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::optional<RecordRef> RecordFrom(const json& v) {
+    if (!v.is_object()) {
+        return std::nullopt;
+    }
+    return RecordRef{StringField(v, "id"), StringField(v, "companyName"), StringField(v, "sector"),
+                     StringField(v, "summary")};
+}
+
+// Components are keyed by type name; a second component of the same type on one entity is
+// "TypeName#2", a third "TypeName#3", in the order the template adds them.
+template <class Visit>
+void ForEachComponentKey(const Entity& entity, Visit visit) {
+    std::map<std::string, int> seen;
+    for (const auto& component : entity.Components()) {
+        std::string name = component->TypeName();
+        const int occurrence = ++seen[name];
+        if (occurrence > 1) {
+            name += "#" + std::to_string(occurrence);
+        }
+        visit(*component, name);
+    }
+}
+
+json ComponentFields(const Entity& entity, int& nonFinite) {
+    json out = json::object();
+    ForEachComponentKey(entity, [&](Component& component, const std::string& name) {
+        json fields = json::object();
+        JsonFieldWriter writer(fields);
+        component.VisitFields(writer);
+        nonFinite += writer.NonFiniteCount();
+        if (!fields.empty()) {
+            out[name] = std::move(fields);
+        }
+    });
+    return out;
+}
+
+// The template's own children, matched on load by name and, among siblings of one name, by
+// their order. Only children whose subtree holds some field are written.
+json ChildNodes(const Entity& entity, int& nonFinite) {
+    json out = json::array();
+    std::map<std::string, int> seen;
+    for (const auto& child : entity.Children()) {
+        const int nth = seen[child->Name()]++;
+        json components = ComponentFields(*child, nonFinite);
+        json children = ChildNodes(*child, nonFinite);
+        if (components.empty() && children.empty()) {
+            continue;
+        }
+        json node = {{"name", child->Name()}, {"components", std::move(components)}};
+        if (nth > 0) {
+            node["nth"] = nth;
+        }
+        if (!children.empty()) {
+            node["children"] = std::move(children);
+        }
+        out.push_back(std::move(node));
+    }
+    return out;
+}
+
+void ReadComponentFields(Entity& entity, const json& components) {
+    if (!components.is_object()) {
+        return;
+    }
+    ForEachComponentKey(entity, [&](Component& component, const std::string& name) {
+        auto it = components.find(name);
+        if (it != components.end() && it->is_object()) {
+            JsonFieldReader reader(*it);
+            component.VisitFields(reader);
+        }
+    });
+}
+
+Entity* NthChildNamed(const Entity& entity, const std::string& name, int nth) {
+    for (const auto& child : entity.Children()) {
+        if (child->Name() == name && nth-- == 0) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void ReadChildNodes(Entity& entity, const json& nodes) {
+    if (!nodes.is_array()) {
+        return;
+    }
+    for (const json& node : nodes) {
+        if (!node.is_object()) {
+            continue;
+        }
+        auto name = node.find("name");
+        if (name == node.end() || !name->is_string()) {
+            continue;
+        }
+        auto nthIt = node.find("nth");
+        const int nth = nthIt != node.end() && nthIt->is_number_integer() ? nthIt->get<int>() : 0;
+        Entity* child = NthChildNamed(entity, name->get<std::string>(), nth);
+        if (!child) {
+            continue;
+        }
+        if (auto components = node.find("components"); components != node.end()) {
+            ReadComponentFields(*child, *components);
+        }
+        if (auto children = node.find("children"); children != node.end()) {
+            ReadChildNodes(*child, *children);
+        }
+    }
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::string path)
+    : file_(std::make_unique<StoreFile>(std::move(path), "saved game")) {}
+
+SaveStore::~SaveStore() = default;
+
+void SaveStore::SaveFlag(const std::string& key, bool value) {
+    file_->Set(key, StoreType::Flag, value);
+}
+
+void SaveStore::SaveInt(const std::string& key, int value) {
+    file_->Set(key, StoreType::Int, value);
+}
+
+void SaveStore::SaveFloat(const std::string& key, float value) {
+    file_->Set(key, StoreType::Float, file_->Finite(key, value));
+}
+
+void SaveStore::SaveString(const std::string& key, const std::string& value) {
+    file_->Set(key, StoreType::String, value);
+}
+
+void SaveStore::SaveFloats(const std::string& key, const std::vector<float>& values) {
+    json list = json::array();
+    for (float v : values) {
+        list.push_back(file_->Finite(key, v));
+    }
+    file_->Set(key, StoreType::Floats, std::move(list));
+}
+
+void SaveStore::SaveRecord(const std::string& key, const RecordRef& record) {
+    file_->Set(key, StoreType::Record, RecordJson(record));
+}
+
+void SaveStore::SaveRecords(const std::string& key, const std::vector<RecordRef>& records) {
+    json list = json::array();
+    for (const RecordRef& record : records) {
+        list.push_back(RecordJson(record));
+    }
+    file_->Set(key, StoreType::Records, std::move(list));
+}
+
+void SaveStore::SaveEntities(const std::string& key, const std::vector<Entity*>& entities) {
+    json list = json::array();
+    int nonFinite = 0;
+    for (Entity* entity : entities) {
+        if (!entity) {
+            list.push_back(nullptr);
+            continue;
+        }
+        if (entity->TemplateName().empty()) {
+            file_->ReportOnce("no template", key,
+                              "The list \"" + key + "\" holds \"" + entity->Name() +
+                                  "\", which was not made from a template; it is saved as an "
+                                  "empty place.");
+            list.push_back(nullptr);
+            continue;
+        }
+        json item = {{"template", entity->TemplateName()},
+                     {"components", ComponentFields(*entity, nonFinite)}};
+        json children = ChildNodes(*entity, nonFinite);
+        if (!children.empty()) {
+            item["children"] = std::move(children);
+        }
+        list.push_back(std::move(item));
+    }
+    if (nonFinite > 0) {
+        file_->ReportOnce("non-finite", key,
+                          "A field in the list \"" + key +
+                              "\" was not a finite number and was saved as 0.");
+    }
+    file_->Set(key, StoreType::Entities, std::move(list));
+}
+
+bool SaveStore::LoadFlag(const std::string& key, bool fallback) const {
+    const json* v = file_->Find(key, StoreType::Flag);
+    return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+int SaveStore::LoadInt(const std::string& key, int fallback) const {
+    const json* v = file_->Find(key, StoreType::Int);
+    return v && v->is_number_integer() ? v->get<int>() : fallback;
+}
+
+float SaveStore::LoadFloat(const std::string& key, float fallback) const {
+    const json* v = file_->Find(key, StoreType::Float);
+    return v && v->is_number() ? static_cast<float>(v->get<double>()) : fallback;
+}
+
+std::string SaveStore::LoadString(const std::string& key, const std::string& fallback) const {
+    const json* v = file_->Find(key, StoreType::String);
+    return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+std::vector<float> SaveStore::LoadFloats(const std::string& key,
+                                         const std::vector<float>& fallback) const {
+    const json* v = file_->Find(key, StoreType::Floats);
+    if (!v || !v->is_array()) {
+        return fallback;
+    }
+    std::vector<float> out;
+    out.reserve(v->size());
+    for (const json& item : *v) {
+        out.push_back(item.is_number() ? static_cast<float>(item.get<double>()) : 0.0f);
+    }
+    return out;
+}
+
+std::optional<RecordRef> SaveStore::LoadRecord(const std::string& key) const {
+    const json* v = file_->Find(key, StoreType::Record);
+    return v ? RecordFrom(*v) : std::nullopt;
+}
+
+std::optional<std::vector<RecordRef>> SaveStore::LoadRecords(const std::string& key) const {
+    const json* v = file_->Find(key, StoreType::Records);
+    if (!v || !v->is_array()) {
+        return std::nullopt;
+    }
+    std::vector<RecordRef> out;
+    for (const json& item : *v) {
+        if (std::optional<RecordRef> record = RecordFrom(item)) {
+            out.push_back(std::move(*record));
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& key, Scene& scene,
+                                                            Entity* parent) const {
+    const json* v = file_->Find(key, StoreType::Entities);
+    if (!v || !v->is_array()) {
+        return std::nullopt;
+    }
+    std::vector<Entity*> out;
+    out.reserve(v->size());
+    for (const json& item : *v) {
+        auto templateName = item.is_object() ? item.find("template") : item.end();
+        if (templateName == item.end() || !templateName->is_string()) {
+            out.push_back(nullptr);
+            continue;
+        }
+        const std::string& name = templateName->get_ref<const std::string&>();
+        if (!scene.HasTemplate(name)) {
+            file_->ReportOnce("unknown template", key + '\n' + name,
+                              "The list \"" + key + "\" names the template \"" + name +
+                                  "\", which the game no longer has; that entry was left out.");
+            out.push_back(nullptr);
+            continue;
+        }
+        Entity& entity = scene.Instantiate(name, parent);
+        if (auto components = item.find("components"); components != item.end()) {
+            ReadComponentFields(entity, *components);
+        }
+        if (auto children = item.find("children"); children != item.end()) {
+            ReadChildNodes(entity, *children);
+        }
+        out.push_back(&entity);
+    }
+    return out;
+}
+
+bool SaveStore::HasKey(const std::string& key) const { return file_->Has(key); }
+
+void SaveStore::DeleteKey(const std::string& key) { file_->Erase(key); }
+
+bool SaveStore::IsDirty() const { return file_->IsDirty(); }
+
+bool SaveStore::Flush() { return file_->Flush(); }
+
+const std::vector<std::string>& SaveStore::Messages() const { return file_->Messages(); }
+
+const std::string& SaveStore::Path() const { return file_->Path(); }
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/stores/RecordRef.h"
+
+namespace engine {
+
+class Entity;
+class Scene;
+class StoreFile;
+
+// The keyed save store: the running game and the firm's lifetime statistics. Keys are
+// case-sensitive. Values change in memory at once and reach the disk on Flush (the runtime
+// flushes after every frame that changed something, and when the app pauses or quits), by an
+// atomic replace that keeps the last good file as a backup.
+class SaveStore {
+public:
+    // path: the JSON file; an empty path keeps everything in memory (tests, tutorial).
+    explicit SaveStore(std::string path);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    void SaveFlag(const std::string& key, bool value);
+    void SaveInt(const std::string& key, int value);
+    // A float that is not finite is stored as 0 and reported once.
+    void SaveFloat(const std::string& key, float value);
+    void SaveString(const std::string& key, const std::string& value);
+    void SaveFloats(const std::string& key, const std::vector<float>& values);
+    void SaveRecord(const std::string& key, const RecordRef& record);
+    void SaveRecords(const std::string& key, const std::vector<RecordRef>& records);
+    // Each entity is stored with its template name and the fields of its components.
+    void SaveEntities(const std::string& key, const std::vector<Entity*>& entities);
+
+    // A missing key, or one holding another kind of value, yields the default.
+    bool LoadFlag(const std::string& key, bool fallback) const;
+    int LoadInt(const std::string& key, int fallback) const;
+    float LoadFloat(const std::string& key, float fallback) const;
+    std::string LoadString(const std::string& key, const std::string& fallback) const;
+    std::vector<float> LoadFloats(const std::string& key, const std::vector<float>& fallback) const;
+    std::optional<RecordRef> LoadRecord(const std::string& key) const;
+    std::optional<std::vector<RecordRef>> LoadRecords(const std::string& key) const;
+    // Recreates each stored entity from its template under parent and reads its components'
+    // fields back. An entity whose template is unknown leaves a nullptr in its place. Returns
+    // std::nullopt when the key is absent.
+    std::optional<std::vector<Entity*>> LoadEntities(const std::string& key, Scene& scene,
+                                                     Entity* parent) const;
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+
+    bool IsDirty() const;
+    // Writes to disk if anything changed; returns false (and keeps the change in memory) when
+    // the file cannot be written.
+    bool Flush();
+    // What happened when the file was opened or written: a damaged file moved aside, a backup
+    // used, a write that failed. Each message is a full sentence for the player or the log.
+    const std::vector<std::string>& Messages() const;
+    const std::string& Path() const;
+
+private:
+    std::unique_ptr<StoreFile> file_;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessDriver.h"
+#include "engine/core/Camera.h"
+#include "engine/fields/FieldVisitor.h"
+#include "engine/input/HitArea.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+// A manager that counts what reaches it, so the dump shows the driver's effect.
+class Tally : public engine::Component {
+public:
+    bool IsManager() const override { return true; }
+    void VisitFields(engine::FieldVisitor& v) override {
+        v.Field("presses", presses);
+        v.Field("cardTaps", cardTaps);
+        v.Field("isPaused", isPaused);
+        v.Entities("cards", cards);
+    }
+    int presses = 0;
+    int cardTaps = 0;
+    bool isPaused = false;
+    std::vector<engine::Entity*> cards;
+
+protected:
+    void OnAppPause(bool paused) override { isPaused = paused; }
+};
+
+class TapCounter : public engine::Component {
+public:
+    explicit TapCounter(Tally& tally) : tally_(tally) {}
+    void OnPointerUp() override { ++tally_.cardTaps; }
+    void VisitFields(engine::FieldVisitor& v) override { v.Field("kind", kind); }
+    std::string kind = "pitch";
+
+private:
+    Tally& tally_;
+};
+
+void BuildTable(engine::Scene& scene) {
+    scene.CreateEntity("camera").AddComponent<engine::Camera>();
+    auto& tally = scene.CreateEntity("manager").AddComponent<Tally>();
+    engine::Entity& card = scene.CreateEntity("card");
+    card.localPosition = {1.0f, 2.0f};
+    card.size = {2.0f, 3.0f};
+    card.AddComponent<engine::HitArea>();
+    card.AddComponent<TapCounter>(tally);
+    tally.cards.push_back(&card);
+    engine::Entity& canvas = scene.CreateEntity("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::Entity& b = scene.CreateEntity("DealButton", &canvas);
+    b.size = {100, 100};
+    b.AddComponent<engine::Button>().AddListener([&tally] { ++tally.presses; });
+}
+
+struct ScriptRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+ScriptRun RunScript(const std::string& script) {
+    TestWorld world;
+    world.Runtime().RegisterScene("Table", BuildTable);
+    std::ostringstream out, err;
+    app::HeadlessDriver driver(world.Runtime(), 1.0f / 60.0f, out, err);
+    std::istringstream in(script);
+    const int status = driver.Run(in);
+    return {status, out.str(), err.str()};
+}
+
+TEST(HeadlessDriver, RunsAScriptAndPrintsStateAsOneLineOfJsonPerRequest) {
+    const ScriptRun r = RunScript(
+        "# a comment\n"
+        "scene Table\n"
+        "frames 3\n"
+        "tap 1 2\n"
+        "press DealButton\n"
+        "pause\n"
+        "seconds 0.5\n"
+        "state\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"frame\":36"), std::string::npos) << r.out;  // 3 + 2 (tap) + 1 (press) + 30
+    EXPECT_NE(r.out.find("\"Tally\":{"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"presses\":1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"cardTaps\":1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"isPaused\":true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"position\":[1.0,2.0]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"TapCounter\":{\"kind\":\"pitch\"}"), std::string::npos) << r.out;
+}
+
+TEST(HeadlessDriver, BadLinesAreNamedAndTheRunGoesOnWithAFailingStatus) {
+    const ScriptRun r = RunScript(
+        "scene Table\n"
+        "jump 3\n"
+        "frames many\n"
+        "tap 1\n"
+        "key Hyperspace\n"
+        "press Nothing\n"
+        "scene Atlantis\n"
+        "state\n");
+    EXPECT_NE(r.status, 0);
+    for (const char* expected : {"line 2: unknown command \"jump\"", "line 3:", "line 4:", "line 5:",
+                                 "line 6:", "line 7: there is no scene named \"Atlantis\""}) {
+        EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
+    }
+    EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << "the run stopped early";
+}
+
+TEST(HeadlessDriver, QuitEndsTheRun) {
+    const ScriptRun r = RunScript("scene Table\nquit\nstate\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.empty());
+}
+
+std::string Capture(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        status = -1;
+        return out;
+    }
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        out.append(buffer, n);
+    }
+    status = ::pclose(pipe);
+    return out;
+}
+
+TEST(CommandLineOfTheProgram, HelpListsTheFlagsAndABadFlagIsRefusedClearly) {
+    int status = 0;
+    const std::string help = Capture(std::string(CAPSTAKE_BINARY) + " --help", status);
+    EXPECT_EQ(status, 0);
+    for (const char* flag : {"--seed", "--data-dir", "--scene", "--windowed", "--fullscreen",
+                             "--headless", "--script", "--check-content"}) {
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    }
+    const std::string bad = Capture(std::string(CAPSTAKE_BINARY) + " --seeed 3 2>&1", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(bad.find("Unknown option \"--seeed\""), std::string::npos) << bad;
+    const std::string badSeed = Capture(std::string(CAPSTAKE_BINARY) + " --seed -4 2>&1", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(badSeed.find("--seed takes a whole number"), std::string::npos) << badSeed;
+}
+
+}  // namespace
