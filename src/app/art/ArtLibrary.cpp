@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "app/art/CardArtist.h"
 #include "app/art/IconArtist.h"
+#include "app/art/PortraitArtist.h"
 
 namespace app {
 
 ArtLibrary::ArtLibrary() {
+    Add(CardArtist::DrawAll());
     Add(IconArtist::DrawAll());
+    Add(PortraitArtist::DrawAll());
     std::sort(pieces.begin(), pieces.end(),
               [](const ArtPiece& a, const ArtPiece& b) { return a.name < b.name; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -7,7 +7,9 @@ namespace app {
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(std::max(width, 0)), height(std::max(height, 0)) {
     pixels.resize(static_cast<std::size_t>(this->width) * this->height * 4);
-    Fill(fill);
+    if (fill != Rgba{0, 0, 0, 0}) {
+        Fill(fill);
+    }
 }
 
 bool Bitmap::IsBlank() const {

@@ -150,7 +150,19 @@ void Mask::UnionCapsule(Point from, Point to, float radius) {
     for (int y = y0; y < y1; ++y) {
         float* row = Row(y);
         const float py = y + top + 0.5f - from.y;
-        for (int x = x0; x < x1; ++x) {
+        // Only the part of the row near the segment can be covered: the segment's own stretch
+        // across the rows within reach, widened by the reach.
+        int xa = x0;
+        int xb = x1;
+        if (std::abs(dy) > 1e-4f) {
+            const float ta = std::clamp((py - edge) / dy, 0.0f, 1.0f);
+            const float tb = std::clamp((py + edge) / dy, 0.0f, 1.0f);
+            const float sa = from.x + dx * ta;
+            const float sb = from.x + dx * tb;
+            xa = std::max(x0, static_cast<int>(std::floor(std::min(sa, sb) - edge)) - left);
+            xb = std::min(x1, static_cast<int>(std::ceil(std::max(sa, sb) + edge)) - left + 1);
+        }
+        for (int x = xa; x < xb; ++x) {
             const float px = x + left + 0.5f - from.x;
             const float t = std::clamp((px * dx + py * dy) * inverse, 0.0f, 1.0f);
             const float ex = px - dx * t;

@@ -48,9 +48,10 @@ float Noise::Value(float x, float y, std::uint32_t seed, int period) {
     const int xb = Wrap(x0 + 1, period);
     const int ya = Wrap(y0, period);
     const int yb = Wrap(y0 + 1, period);
-    const float top = Lattice(xa, ya, seed) + (Lattice(xb, ya, seed) - Lattice(xa, ya, seed)) * tx;
-    const float bottom =
-        Lattice(xa, yb, seed) + (Lattice(xb, yb, seed) - Lattice(xa, yb, seed)) * tx;
+    const float topLeft = Lattice(xa, ya, seed);
+    const float bottomLeft = Lattice(xa, yb, seed);
+    const float top = topLeft + (Lattice(xb, ya, seed) - topLeft) * tx;
+    const float bottom = bottomLeft + (Lattice(xb, yb, seed) - bottomLeft) * tx;
     return top + (bottom - top) * ty;
 }
 

@@ -22,11 +22,16 @@ public:
     Rgba Solid() const { return first; }
     // The colour at the centre of pixel (x, y).
     Rgba At(int x, int y) const;
+    // The colours of `count` pixels of row y from column x on, into `out`.
+    void Span(int x, int y, int count, Rgba* out) const;
 
 private:
     enum class Kind { solid, linear, radial };
 
     Paint(Kind kind, Point origin, Point axis, Rgba first, Rgba second);
+    // How far along the gradient the centre of pixel (x, y) lies, dithered, 0..1.
+    float Position(int x, int y) const;
+    Rgba Mixed(float t) const;
 
     Kind kind = Kind::solid;
     Point origin;
@@ -34,6 +39,11 @@ private:
     Point axis;
     Rgba first;
     Rgba second;
+    // How far t moves for the dither to shift the most changing channel by one step.
+    float ditherScale = 0.0f;
+    // Premultiplied channels of both ends, and their differences, for mixing many pixels fast.
+    float start[4] = {};
+    float delta[4] = {};
 };
 
 }  // namespace app

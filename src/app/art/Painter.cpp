@@ -12,15 +12,29 @@ namespace {
 constexpr float kTwoPi = 6.28318530717959f;
 
 // Coverage of a pixel from the signed distance of its centre to the shape's edge (negative
-// inside): a one-pixel ramp across the edge.
+// inside): a one-pixel ramp across the edge. A distance also bounds how far the coverage stays
+// the same along the row, so whole stretches well inside or well outside are filled without
+// asking again; `isExact` says the distance is a true one (approximations step more warily).
 template <class Distance>
-void FillFromDistance(Mask& mask, Distance distance) {
+void FillFromDistance(Mask& mask, Distance distance, bool isExact = true) {
+    const float stride = isExact ? 1.0f : 0.8f;
     for (int y = 0; y < mask.Height(); ++y) {
         float* row = mask.Row(y);
         const float py = mask.Top() + y + 0.5f;
-        for (int x = 0; x < mask.Width(); ++x) {
-            const float px = mask.Left() + x + 0.5f;
-            row[x] = std::clamp(0.5f - distance(px, py), 0.0f, 1.0f);
+        int x = 0;
+        while (x < mask.Width()) {
+            const float d = distance(mask.Left() + x + 0.5f, py);
+            row[x] = std::clamp(0.5f - d, 0.0f, 1.0f);
+            const int skip = static_cast<int>((std::abs(d) - 0.5f) * stride);
+            if (skip < 1) {
+                ++x;
+                continue;
+            }
+            const int end = std::min(mask.Width(), x + 1 + skip);
+            if (d < 0.0f) {
+                std::fill(row + x + 1, row + end, 1.0f);
+            }
+            x = end;
         }
     }
 }
@@ -122,23 +136,40 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
     const int y0 = std::max(clipTop, coverage.Top());
     const int x1 = std::min(clipRight, coverage.Left() + coverage.Width());
     const int y1 = std::min(clipBottom, coverage.Top() + coverage.Height());
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
     const bool isSolid = paint.IsSolid();
     const Rgba solid = paint.Solid();
     const float solidAlpha = solid.a * (1.0f / 255.0f);
+    span.resize(static_cast<std::size_t>(x1 - x0));
     for (int y = y0; y < y1; ++y) {
         const float* row = coverage.Row(y - coverage.Top()) - coverage.Left();
         std::uint8_t* pixels = target.Row(y);
-        for (int x = x0; x < x1; ++x) {
-            const float c = row[x];
-            if (c <= 0.0f) {
-                continue;
+        if (isSolid) {
+            for (int x = x0; x < x1; ++x) {
+                if (row[x] > 0.0f) {
+                    BlendPixel(pixels + x * 4, solid, solidAlpha * row[x]);
+                }
             }
-            if (isSolid) {
-                BlendPixel(pixels + x * 4, solid, solidAlpha * c);
-            } else {
-                const Rgba colour = paint.At(x, y);
-                BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * c);
-            }
+            continue;
+        }
+        // Only the stretch of the row the shape touches needs its gradient colours.
+        int first = x0;
+        int last = x1 - 1;
+        while (first <= last && row[first] <= 0.0f) {
+            ++first;
+        }
+        while (last >= first && row[last] <= 0.0f) {
+            --last;
+        }
+        if (first > last) {
+            continue;
+        }
+        paint.Span(first, y, last - first + 1, span.data());
+        for (int x = first; x <= last; ++x) {
+            const Rgba colour = span[x - first];
+            BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * row[x]);
         }
     }
 }
@@ -203,9 +234,12 @@ void Painter::FillEllipse(float centreX, float centreY, float radiusX, float rad
         !PrepareMask(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY)) {
         return;
     }
-    FillFromDistance(mask, [&](float px, float py) {
-        return EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
-    });
+    FillFromDistance(
+        mask,
+        [&](float px, float py) {
+            return EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
+        },
+        radiusX == radiusY);
     Composite(mask, paint);
 }
 
@@ -217,9 +251,12 @@ void Painter::StrokeEllipse(float centreX, float centreY, float radiusX, float r
                      centreY + radiusY + half)) {
         return;
     }
-    FillFromDistance(mask, [&](float px, float py) {
-        return std::abs(EllipseDistance(px - centreX, py - centreY, radiusX, radiusY)) - half;
-    });
+    FillFromDistance(
+        mask,
+        [&](float px, float py) {
+            return std::abs(EllipseDistance(px - centreX, py - centreY, radiusX, radiusY)) - half;
+        },
+        radiusX == radiusY);
     Composite(mask, paint);
 }
 
@@ -288,31 +325,54 @@ void Painter::Line(Point from, Point to, float thickness, const Paint& paint) {
 
 void Painter::Arc(float centreX, float centreY, float radius, float startAngle, float endAngle,
                   float thickness, const Paint& paint) {
-    const float half = thickness * 0.5f;
-    const float reach = radius + half;
-    if (thickness <= 0.0f || radius <= 0.0f ||
-        !PrepareMask(centreX - reach, centreY - reach, centreX + reach, centreY + reach)) {
+    if (thickness <= 0.0f || radius <= 0.0f) {
         return;
     }
     if (endAngle < startAngle) {
         std::swap(startAngle, endAngle);
     }
+    const float half = thickness * 0.5f;
     const float sweep = std::min(endAngle - startAngle, kTwoPi);
     const Point first{centreX + radius * std::cos(startAngle),
                       centreY + radius * std::sin(startAngle)};
     const Point last{centreX + radius * std::cos(startAngle + sweep),
                      centreY + radius * std::sin(startAngle + sweep)};
+    // The box of the arc itself: its ends plus every compass point the sweep passes.
+    float left = std::min(first.x, last.x);
+    float right = std::max(first.x, last.x);
+    float top = std::min(first.y, last.y);
+    float bottom = std::max(first.y, last.y);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const float angle = quarter * kTwoPi / 4.0f;
+        float offset = angle - startAngle;
+        offset -= kTwoPi * std::floor(offset / kTwoPi);
+        if (offset <= sweep) {
+            const float x = centreX + radius * std::cos(angle);
+            const float y = centreY + radius * std::sin(angle);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (!PrepareMask(left - half, top - half, right + half, bottom + half)) {
+        return;
+    }
     FillFromDistance(mask, [&](float px, float py) {
         const float dx = px - centreX;
         const float dy = py - centreY;
+        const float ring = std::abs(std::sqrt(dx * dx + dy * dy) - radius) - half;
+        if (ring > 1.0f) {
+            return ring;
+        }
         float angle = std::atan2(dy, dx) - startAngle;
         angle -= kTwoPi * std::floor(angle / kTwoPi);
         if (angle <= sweep) {
-            return std::abs(std::sqrt(dx * dx + dy * dy) - radius) - half;
+            return ring;
         }
-        const float toFirst = std::hypot(px - first.x, py - first.y);
-        const float toLast = std::hypot(px - last.x, py - last.y);
-        return std::min(toFirst, toLast) - half;
+        const float toFirst = (px - first.x) * (px - first.x) + (py - first.y) * (py - first.y);
+        const float toLast = (px - last.x) * (px - last.x) + (py - last.y) * (py - last.y);
+        return std::sqrt(std::min(toFirst, toLast)) - half;
     });
     Composite(mask, paint);
 }
@@ -428,7 +488,9 @@ void Painter::KeepInsideCircle(float centreX, float centreY, float radius) {
         return;
     }
     FillFromDistance(mask, [&](float px, float py) {
-        return std::hypot(px - centreX, py - centreY) - radius;
+        const float dx = px - centreX;
+        const float dy = py - centreY;
+        return std::sqrt(dx * dx + dy * dy) - radius;
     });
     MultiplyAlpha(mask, false);
 }

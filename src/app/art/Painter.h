@@ -90,6 +90,7 @@ private:
     int clipRight = 0;
     int clipBottom = 0;
     Mask mask;
+    std::vector<Rgba> span;
 };
 
 }  // namespace app

@@ -14,6 +14,12 @@ std::uint8_t ToByte(float value) {
 
 Rgba Rgba::Mix(Rgba from, Rgba to, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
+    if (from.a == to.a) {
+        const auto lerp = [t](std::uint8_t f, std::uint8_t g) {
+            return static_cast<std::uint8_t>(f + (g - f) * t + 0.5f);
+        };
+        return Rgba{lerp(from.r, to.r), lerp(from.g, to.g), lerp(from.b, to.b), from.a};
+    }
     const float fromAlpha = from.a * (1.0f - t);
     const float toAlpha = to.a * t;
     const float alpha = fromAlpha + toAlpha;

@@ -11,6 +11,11 @@ namespace {
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kRate = static_cast<float>(Clip::kSampleRate);
 
+// No sound the game makes is longer than this; it also keeps frame counts far from overflowing.
+constexpr float kLongestSeconds = 600.0f;
+// The fade at the end of a one-shot sound, about 5 ms.
+constexpr std::size_t kFadeFrames = 220;
+
 constexpr int kSineBits = 12;
 constexpr int kSineSize = 1 << kSineBits;
 
@@ -40,6 +45,11 @@ float PolyBlep(float t, float dt) {
         return t * t + t + t + 1.0f;
     }
     return 0.0f;
+}
+
+// `value` held to floor .. ceiling; a value that is not a number gives the floor.
+float Within(float value, float floor, float ceiling) {
+    return value > floor ? std::min(value, ceiling) : floor;
 }
 
 float LowPassCoefficient(float cutoffHz) {
@@ -203,10 +213,7 @@ Synth::Synth(int frames, bool isLooping, std::uint32_t seed)
 }
 
 int Synth::FramesFor(float seconds) {
-    if (!(seconds > 0.0f)) {
-        return 0;
-    }
-    return static_cast<int>(std::lround(seconds * kRate));
+    return static_cast<int>(std::lround(Within(seconds, 0.0f, kLongestSeconds) * kRate));
 }
 
 float Synth::NoteHz(float midiNote) {
@@ -223,24 +230,25 @@ bool Synth::IsLooping() const {
 
 void Synth::AddTone(const ToneDef& tone, float atSeconds) {
     ToneRun run;
-    run.env.attack = std::max(tone.envelope.attack, 0.002f) * kRate;
-    run.env.decay = std::max(tone.envelope.decay, 0.001f) * kRate;
-    run.env.sustain = std::clamp(tone.envelope.sustain, 0.0f, 1.0f);
-    run.env.release = std::max(tone.envelope.release, 0.005f) * kRate;
+    run.env.attack = Within(tone.envelope.attack, 0.002f, kLongestSeconds) * kRate;
+    run.env.decay = Within(tone.envelope.decay, 0.001f, kLongestSeconds) * kRate;
+    run.env.sustain = Within(tone.envelope.sustain, 0.0f, 1.0f);
+    run.env.release = Within(tone.envelope.release, 0.005f, kLongestSeconds) * kRate;
     run.env.held = static_cast<float>(FramesFor(tone.seconds));
     run.releaseFrom = LevelWhileHeld(run.env, run.env.held);
     run.total = static_cast<int>(run.env.held + run.env.release);
 
-    const float startHz = std::clamp(tone.hz, 1.0f, 0.45f * kRate);
-    const float endHz = tone.endHz > 0.0f ? std::clamp(tone.endHz, 1.0f, 0.45f * kRate) : startHz;
+    const float startHz = Within(tone.hz, 1.0f, 0.45f * kRate);
+    const float endHz = tone.endHz > 0.0f ? Within(tone.endHz, 1.0f, 0.45f * kRate) : startHz;
     run.increment = startHz / kRate;
     run.sweep = std::pow(endHz / startHz, 1.0f / static_cast<float>(std::max(run.total, 1)));
-    run.vibratoIncrement = tone.vibratoHz / kRate;
-    run.vibratoDepth = std::clamp(tone.vibratoDepth, 0.0f, 0.5f);
+    run.vibratoIncrement = Within(tone.vibratoHz, 0.0f, 100.0f) / kRate;
+    run.vibratoDepth = Within(tone.vibratoDepth, 0.0f, 0.5f);
     run.filter = tone.cutoffHz > 0.0f ? LowPassCoefficient(tone.cutoffHz) : 1.0f;
-    const float pan = std::clamp(tone.pan, -1.0f, 1.0f);
-    run.leftGain = tone.gain * std::min(1.0f, 1.0f - pan);
-    run.rightGain = tone.gain * std::min(1.0f, 1.0f + pan);
+    const float pan = Within(tone.pan + 1.0f, 0.0f, 2.0f) - 1.0f;
+    const float gain = Within(tone.gain, 0.0f, 1.0f);
+    run.leftGain = gain * std::min(1.0f, 1.0f - pan);
+    run.rightGain = gain * std::min(1.0f, 1.0f + pan);
     run.phase = tone.wave == Waveform::Triangle ? 0.25f : 0.0f;
 
     int start = FrameAt(atSeconds);
@@ -326,9 +334,9 @@ void Synth::Echo(float delaySeconds, float feedback, int repeats) {
     for (int repeat = 1; repeat <= repeats; ++repeat) {
         gain *= feedback;
         const int swap = repeat % 2;
-        const long offset = static_cast<long>(delay) * repeat;
+        const std::int64_t offset = static_cast<std::int64_t>(delay) * repeat;
         for (int i = 0; i < frames; ++i) {
-            long source = i - offset;
+            std::int64_t source = i - offset;
             if (source < 0) {
                 if (!isLooping) {
                     continue;
@@ -363,13 +371,13 @@ float Synth::Peak() const {
 Clip Synth::ToClip(float ceiling) const {
     // Below the knee the sound passes untouched; above it peaks are bent smoothly towards the
     // ceiling instead of being cut flat, which would crackle.
-    const float top = std::clamp(ceiling, 0.01f, 1.0f);
+    const float top = Within(ceiling, 0.01f, 1.0f);
     const float knee = 0.7f * top;
     const float room = top - knee;
     // A one-shot sound cut off by the end of its buffer would click, so its last moments fade.
     const std::size_t fadeFrom =
         isLooping ? samples.size()
-                  : samples.size() - std::min<std::size_t>(samples.size(), 2 * 220);
+                  : samples.size() - std::min(samples.size(), Clip::kChannels * kFadeFrames);
     const float fadeStep =
         1.0f / static_cast<float>(std::max<std::size_t>(samples.size() - fadeFrom, 1));
     std::vector<std::int16_t> out(samples.size());
@@ -379,8 +387,9 @@ Clip Synth::ToClip(float ceiling) const {
             value *= static_cast<float>(samples.size() - i) * fadeStep;
         }
         float level = std::fabs(value);
-        if (level > knee) {
-            level = knee + room * std::tanh((level - knee) / room);
+        // The test is written so that a sample that is not a number lands here and is silenced.
+        if (!(level <= knee)) {
+            level = level > knee ? knee + room * std::tanh((level - knee) / room) : 0.0f;
             value = value < 0.0f ? -level : level;
         }
         out[i] = static_cast<std::int16_t>(value * 32767.0f + (value < 0.0f ? -0.5f : 0.5f));
@@ -396,7 +405,8 @@ Clip Synth::ToClip(float ceiling) const {
 }
 
 int Synth::FrameAt(float seconds) const {
-    return static_cast<int>(std::lround(seconds * kRate));
+    return static_cast<int>(
+        std::lround(Within(seconds, -kLongestSeconds, kLongestSeconds) * kRate));
 }
 
 }  // namespace app

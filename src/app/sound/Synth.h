@@ -38,8 +38,10 @@ struct ToneDef {
 // around the loop, so music joins itself without a seam.
 class Synth {
 public:
+    // A silent buffer `frames` long (at least one); `seed` drives the noise.
     Synth(int frames, bool isLooping, std::uint32_t seed);
 
+    // Frames in `seconds`, rounded; no sound is longer than ten minutes.
     static int FramesFor(float seconds);
     // Equal-tempered pitch of a MIDI note number (69 is the A at 440 Hz).
     static float NoteHz(float midiNote);
@@ -47,6 +49,8 @@ public:
     int FrameCount() const;
     bool IsLooping() const;
 
+    // Draws `tone` into the buffer, starting `atSeconds` in; nonsense values in the tone (a
+    // pitch that is not a number, a negative release) are brought into range, never drawn.
     void AddTone(const ToneDef& tone, float atSeconds);
     // Adds `other` scaled by `gain`, starting `atSeconds` into this buffer.
     void Mix(const Synth& other, float gain, float atSeconds);
@@ -54,6 +58,7 @@ public:
     void LowPass(float cutoffHz);
     // Repeats fading by `feedback` each time and bouncing between the speakers.
     void Echo(float delaySeconds, float feedback, int repeats);
+    // Scales the buffer so that its loudest sample is `peak`.
     void Normalize(float peak);
     float Peak() const;
     // Soft-limits to `ceiling` (a fraction of full scale) and rounds to 16 bits; a one-shot

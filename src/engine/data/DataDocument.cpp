@@ -96,7 +96,8 @@ std::string FileName(const std::string& path) {
 DataDocument DataDocument::Parse(const std::string& text, const std::string& sourceName) {
     DataDocument document;
     document.sourceName = sourceName;
-    auto json = std::make_shared<nlohmann::ordered_json>(nlohmann::ordered_json::parse(text, nullptr, false, true));
+    auto json = std::make_shared<nlohmann::ordered_json>(
+        nlohmann::ordered_json::parse(text, nullptr, false, true));
     if (json->is_discarded()) {
         document.error = DescribeFault(text, sourceName);
         return document;

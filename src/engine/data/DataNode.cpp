@@ -13,19 +13,33 @@ namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
-const JsonValue& Json(const void* value) { return *static_cast<const JsonValue*>(value); }
+const JsonValue& Json(const void* value) {
+    return *static_cast<const JsonValue*>(value);
+}
 
 }  // namespace
 
 DataNode::DataNode(std::shared_ptr<const void> owner, const void* value, std::string path)
     : owner(std::move(owner)), value(value), path(std::move(path)) {}
 
-bool DataNode::IsNull() const { return value != nullptr && Json(value).is_null(); }
-bool DataNode::IsObject() const { return value != nullptr && Json(value).is_object(); }
-bool DataNode::IsArray() const { return value != nullptr && Json(value).is_array(); }
-bool DataNode::IsString() const { return value != nullptr && Json(value).is_string(); }
-bool DataNode::IsNumber() const { return value != nullptr && Json(value).is_number(); }
-bool DataNode::IsBool() const { return value != nullptr && Json(value).is_boolean(); }
+bool DataNode::IsNull() const {
+    return value != nullptr && Json(value).is_null();
+}
+bool DataNode::IsObject() const {
+    return value != nullptr && Json(value).is_object();
+}
+bool DataNode::IsArray() const {
+    return value != nullptr && Json(value).is_array();
+}
+bool DataNode::IsString() const {
+    return value != nullptr && Json(value).is_string();
+}
+bool DataNode::IsNumber() const {
+    return value != nullptr && Json(value).is_number();
+}
+bool DataNode::IsBool() const {
+    return value != nullptr && Json(value).is_boolean();
+}
 
 std::size_t DataNode::Size() const {
     if (IsArray() || IsObject()) {
@@ -54,7 +68,9 @@ DataNode DataNode::Get(const std::string& key) const {
     return DataNode(owner, &*found, std::move(childPath));
 }
 
-bool DataNode::Has(const std::string& key) const { return IsObject() && Json(value).contains(key); }
+bool DataNode::Has(const std::string& key) const {
+    return IsObject() && Json(value).contains(key);
+}
 
 std::vector<std::string> DataNode::Keys() const {
     std::vector<std::string> keys;

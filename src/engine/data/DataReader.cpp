@@ -29,10 +29,18 @@ void DataReader::ReadField(const std::string& key, Value& out, bool isRequired) 
     }
 }
 
-void DataReader::Read(const std::string& key, std::string& out) { ReadField(key, out, true); }
-void DataReader::Read(const std::string& key, int& out) { ReadField(key, out, true); }
-void DataReader::Read(const std::string& key, float& out) { ReadField(key, out, true); }
-void DataReader::Read(const std::string& key, bool& out) { ReadField(key, out, true); }
+void DataReader::Read(const std::string& key, std::string& out) {
+    ReadField(key, out, true);
+}
+void DataReader::Read(const std::string& key, int& out) {
+    ReadField(key, out, true);
+}
+void DataReader::Read(const std::string& key, float& out) {
+    ReadField(key, out, true);
+}
+void DataReader::Read(const std::string& key, bool& out) {
+    ReadField(key, out, true);
+}
 void DataReader::Read(const std::string& key, std::vector<std::string>& out) {
     ReadField(key, out, true);
 }
@@ -43,9 +51,15 @@ void DataReader::Read(const std::string& key, std::vector<float>& out) {
 void DataReader::ReadOptional(const std::string& key, std::string& out) {
     ReadField(key, out, false);
 }
-void DataReader::ReadOptional(const std::string& key, int& out) { ReadField(key, out, false); }
-void DataReader::ReadOptional(const std::string& key, float& out) { ReadField(key, out, false); }
-void DataReader::ReadOptional(const std::string& key, bool& out) { ReadField(key, out, false); }
+void DataReader::ReadOptional(const std::string& key, int& out) {
+    ReadField(key, out, false);
+}
+void DataReader::ReadOptional(const std::string& key, float& out) {
+    ReadField(key, out, false);
+}
+void DataReader::ReadOptional(const std::string& key, bool& out) {
+    ReadField(key, out, false);
+}
 void DataReader::ReadOptional(const std::string& key, std::vector<std::string>& out) {
     ReadField(key, out, false);
 }

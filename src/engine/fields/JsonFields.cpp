@@ -1,6 +1,7 @@
 #include "engine/fields/JsonFields.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Entity.h"
 
@@ -71,6 +72,15 @@ nlohmann::json JsonFieldWriter::DumpEntity(Entity& entity) {
     return out;
 }
 
+namespace {
+// A finite double beyond a float's range becomes 0 like any other value a float cannot hold.
+float ToFloat(double v) {
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()
+               ? static_cast<float>(v)
+               : 0.0f;
+}
+}  // namespace
+
 JsonFieldReader::JsonFieldReader(const nlohmann::json& in) : in_(in) {}
 
 const nlohmann::json* JsonFieldReader::Find(const char* name) const {
@@ -95,8 +105,7 @@ void JsonFieldReader::Field(const char* name, int& value) {
 
 void JsonFieldReader::Field(const char* name, float& value) {
     if (const auto* j = Find(name); j && j->is_number()) {
-        const double v = j->get<double>();
-        value = std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+        value = ToFloat(j->get<double>());
     }
 }
 
@@ -138,8 +147,7 @@ void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
         if (!item.is_number()) {
             return;
         }
-        const double v = item.get<double>();
-        out.push_back(std::isfinite(v) ? static_cast<float>(v) : 0.0f);
+        out.push_back(ToFloat(item.get<double>()));
     }
     value = std::move(out);
 }

@@ -1,13 +1,43 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/PhysicsWorldImpl.h"
+
 namespace engine {
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(Scene& scene, float dt) {
     (void)scene;
-    (void)dt;
+    impl_->Advance(dt);
+}
+
+Vec2 PhysicsWorld::Gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    if (!IsFinite(gravity)) {
+        return;
+    }
+    impl_->world.SetGravity(ToB2(gravity));
+    // Resting bodies would otherwise ignore the change until something touched them.
+    for (b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        b->SetAwake(true);
+    }
+}
+
+int PhysicsWorld::StepsLastFrame() const {
+    return impl_->stepsLastFrame;
+}
+
+long long PhysicsWorld::StepCount() const {
+    return impl_->stepCount;
+}
+
+int PhysicsWorld::BodyCount() const {
+    return impl_->world.GetBodyCount();
 }
 
 }  // namespace engine

@@ -21,8 +21,7 @@ float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
     return v && v->is_number() ? static_cast<float>(v->get<double>()) : fallback;
 }
 
-std::string PreferenceStore::GetString(const std::string& key,
-                                       const std::string& fallback) const {
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
     const nlohmann::json* v = file_->Find(key, StoreType::String);
     return v && v->is_string() ? v->get<std::string>() : fallback;
 }
@@ -44,10 +43,16 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
     file_->Flush();
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return file_->Has(key); }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return file_->Has(key);
+}
 
-bool PreferenceStore::Flush() { return file_->Flush(); }
+bool PreferenceStore::Flush() {
+    return file_->Flush();
+}
 
-const std::vector<std::string>& PreferenceStore::Messages() const { return file_->Messages(); }
+const std::vector<std::string>& PreferenceStore::Messages() const {
+    return file_->Messages();
+}
 
 }  // namespace engine

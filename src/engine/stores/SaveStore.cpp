@@ -204,9 +204,9 @@ void SaveStore::SaveEntities(const std::string& key, const std::vector<Entity*>&
         list.push_back(std::move(item));
     }
     if (nonFinite > 0) {
-        file_->ReportOnce("non-finite", key,
-                          "A field in the list \"" + key +
-                              "\" was not a finite number and was saved as 0.");
+        file_->ReportOnce(
+            "non-finite", key,
+            "A field in the list \"" + key + "\" was not a finite number and was saved as 0.");
     }
     file_->Set(key, StoreType::Entities, std::move(list));
 }
@@ -298,16 +298,28 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
     return out;
 }
 
-bool SaveStore::HasKey(const std::string& key) const { return file_->Has(key); }
+bool SaveStore::HasKey(const std::string& key) const {
+    return file_->Has(key);
+}
 
-void SaveStore::DeleteKey(const std::string& key) { file_->Erase(key); }
+void SaveStore::DeleteKey(const std::string& key) {
+    file_->Erase(key);
+}
 
-bool SaveStore::IsDirty() const { return file_->IsDirty(); }
+bool SaveStore::IsDirty() const {
+    return file_->IsDirty();
+}
 
-bool SaveStore::Flush() { return file_->Flush(); }
+bool SaveStore::Flush() {
+    return file_->Flush();
+}
 
-const std::vector<std::string>& SaveStore::Messages() const { return file_->Messages(); }
+const std::vector<std::string>& SaveStore::Messages() const {
+    return file_->Messages();
+}
 
-const std::string& SaveStore::Path() const { return file_->Path(); }
+const std::string& SaveStore::Path() const {
+    return file_->Path();
+}
 
 }  // namespace engine

@@ -211,7 +211,9 @@ struct ReadResult {
     std::string problem;
 };
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
 
 ReadResult ReadStore(const std::string& path) {
     ReadResult result;
@@ -330,7 +332,9 @@ StoreFile::StoreFile(std::string path, std::string label)
 
 StoreFile::~StoreFile() = default;
 
-std::string StoreFile::FileNoun() const { return "The " + label_ + " file"; }
+std::string StoreFile::FileNoun() const {
+    return "The " + label_ + " file";
+}
 
 void StoreFile::Open() {
     const fs::path folder = fs::path(path_).parent_path();
@@ -338,8 +342,8 @@ void StoreFile::Open() {
     if (!folder.empty() && !fs::exists(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) {
-            Report("The folder " + folder.string() + " for the " + label_ +
-                   " could not be made (" + ec.message() + ").");
+            Report("The folder " + folder.string() + " for the " + label_ + " could not be made (" +
+                   ec.message() + ").");
         }
     }
 
@@ -392,7 +396,9 @@ const nlohmann::json* StoreFile::Find(const std::string& key, StoreType type) co
     return &*value;
 }
 
-bool StoreFile::Has(const std::string& key) const { return values_->contains(key); }
+bool StoreFile::Has(const std::string& key) const {
+    return values_->contains(key);
+}
 
 void StoreFile::Set(const std::string& key, StoreType type, nlohmann::json value) {
     json entry = {{"type", TypeName(type)}, {"value", std::move(value)}};
@@ -419,14 +425,15 @@ double StoreFile::Finite(const std::string& key, double value) {
     return 0.0;
 }
 
-void StoreFile::ReportOnce(const std::string& topic, const std::string& key,
-                           std::string message) {
+void StoreFile::ReportOnce(const std::string& topic, const std::string& key, std::string message) {
     if (reported_.insert(topic + '\n' + key).second) {
         Report(std::move(message));
     }
 }
 
-void StoreFile::Report(std::string message) { messages_.push_back(std::move(message)); }
+void StoreFile::Report(std::string message) {
+    messages_.push_back(std::move(message));
+}
 
 bool StoreFile::Flush() {
     if (!isDirty_) {
@@ -438,8 +445,7 @@ bool StoreFile::Flush() {
     }
     std::string reason = "a damaged file that could not be moved aside is in its place";
     // Invalid UTF-8 in a string (a name cut mid-character) is replaced rather than refused.
-    const std::string text =
-        values_->dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    const std::string text = values_->dump(1, '\t', false, json::error_handler_t::replace) + "\n";
     if (isBlocked_ || !Write(text, reason)) {
         if (!isWriteFailing_) {
             Report("The " + label_ + " could not be written to " + path_ + " (" + reason +

@@ -14,9 +14,9 @@ bool IsIndex(int index, const List& lists) {
 const char* const headlineListNames[] = {"cashWin", "exitWin", "turnsWin", "loss"};
 
 const char* const advisorListNames[] = {
-    "welcome",       "idle",          "helpDashboard",   "helpDealFlow",
-    "helpPitch",     "helpPortfolio", "helpTheory",      "helpRandomEvent",
-    "helpStoryCard", "helpRejectedPitch", "triggered"};
+    "welcome",       "idle",       "helpDashboard",   "helpDealFlow",  "helpPitch",
+    "helpPortfolio", "helpTheory", "helpRandomEvent", "helpStoryCard", "helpRejectedPitch",
+    "triggered"};
 
 }  // namespace
 
@@ -69,7 +69,9 @@ const SO_Headline* ContentLibrary::AddHeadline(HeadlineList list, SO_Headline re
     return stored;
 }
 
-const SO_Quotes* ContentLibrary::AddQuote(SO_Quotes record) { return quotes.Add(std::move(record)); }
+const SO_Quotes* ContentLibrary::AddQuote(SO_Quotes record) {
+    return quotes.Add(std::move(record));
+}
 
 const SO_InvestmentTheory* ContentLibrary::AddTheory(SO_InvestmentTheory record) {
     return theories.Add(std::move(record));
@@ -91,13 +93,17 @@ const SO_BoardGame* ContentLibrary::AddBoardGameCard(SO_BoardGame record) {
     return boardGames.Add(std::move(record));
 }
 
-void ContentLibrary::AddMaleFirstName(std::string name) { maleFirstNames.push_back(std::move(name)); }
+void ContentLibrary::AddMaleFirstName(std::string name) {
+    maleFirstNames.push_back(std::move(name));
+}
 
 void ContentLibrary::AddFemaleFirstName(std::string name) {
     femaleFirstNames.push_back(std::move(name));
 }
 
-void ContentLibrary::AddSurname(std::string name) { surnames.push_back(std::move(name)); }
+void ContentLibrary::AddSurname(std::string name) {
+    surnames.push_back(std::move(name));
+}
 
 void ContentLibrary::AddRivalFirmName(std::string name) {
     rivalFirmNames.push_back(std::move(name));

@@ -134,9 +134,9 @@ std::vector<std::string> AdvisorNames() {
 }
 
 const char* const sectionNames[] = {
-    "sectors",  "pitches",       "randomEvents",   "globalEvents",     "stories",
-    "headlines", "quotes",       "theories",       "advisor",          "gauntletCards",
-    "maleFirstNames", "femaleFirstNames", "surnames", "rivalFirms"};
+    "sectors",        "pitches",          "randomEvents", "globalEvents", "stories",
+    "headlines",      "quotes",           "theories",     "advisor",      "gauntletCards",
+    "maleFirstNames", "femaleFirstNames", "surnames",     "rivalFirms"};
 
 void LoadSection(const std::string& key, const engine::DataNode& section,
                  const std::string& fileName, ContentLibrary& library, ContentReport& report) {
@@ -162,15 +162,13 @@ void LoadSection(const std::string& key, const engine::DataNode& section,
                                                      });
                        });
     } else if (key == "headlines") {
-        LoadNamedLists(section, where, HeadlineNames(), report,
-                       [&](int list, const engine::DataNode& entries, const std::string& at) {
-                           LoadRecords<SO_Headline>(entries, at, library, report,
-                                                    [&](SO_Headline record) {
-                                                        library.AddHeadline(
-                                                            static_cast<Headline>(list),
-                                                            std::move(record));
-                                                    });
-                       });
+        LoadNamedLists(
+            section, where, HeadlineNames(), report,
+            [&](int list, const engine::DataNode& entries, const std::string& at) {
+                LoadRecords<SO_Headline>(entries, at, library, report, [&](SO_Headline record) {
+                    library.AddHeadline(static_cast<Headline>(list), std::move(record));
+                });
+            });
     } else if (key == "quotes") {
         LoadRecords<SO_Quotes>(section, where, library, report,
                                [&](SO_Quotes record) { library.AddQuote(std::move(record)); });
@@ -181,12 +179,11 @@ void LoadSection(const std::string& key, const engine::DataNode& section,
     } else if (key == "advisor") {
         LoadNamedLists(section, where, AdvisorNames(), report,
                        [&](int list, const engine::DataNode& entries, const std::string& at) {
-                           LoadRecords<SO_Conversation>(entries, at, library, report,
-                                                        [&](SO_Conversation record) {
-                                                            library.AddConversation(
-                                                                static_cast<Advisor>(list),
-                                                                std::move(record));
-                                                        });
+                           LoadRecords<SO_Conversation>(
+                               entries, at, library, report, [&](SO_Conversation record) {
+                                   library.AddConversation(static_cast<Advisor>(list),
+                                                           std::move(record));
+                               });
                        });
     } else if (key == "gauntletCards") {
         LoadRecords<SO_BoardGame>(section, where, library, report, [&](SO_BoardGame record) {
@@ -225,15 +222,14 @@ void ContentLoader::LoadDocuments(const std::vector<engine::DataDocument>& docum
         }
         engine::DataNode root = document.Root();
         if (!root.IsObject()) {
-            report.AddError(document.SourceName() + ": expected an object of content sections, found " +
-                            root.KindName());
+            report.AddError(document.SourceName() +
+                            ": expected an object of content sections, found " + root.KindName());
             continue;
         }
         if (root.Has("sectors")) {
-            LoadRecords<SectorDesign>(root.Get("sectors"), document.SourceName() + ": sectors",
-                                      library, report, [&](SectorDesign design) {
-                                          library.AddSector(std::move(design));
-                                      });
+            LoadRecords<SectorDesign>(
+                root.Get("sectors"), document.SourceName() + ": sectors", library, report,
+                [&](SectorDesign design) { library.AddSector(std::move(design)); });
         }
     }
     for (const engine::DataDocument& document : documents) {
@@ -258,8 +254,7 @@ ContentLibrary ContentLoader::LoadFolder(const std::string& dir, ContentReport& 
         }
     }
     if (error) {
-        report.AddError("content: the folder " + dir + " cannot be read (" + error.message() +
-                        ")");
+        report.AddError("content: the folder " + dir + " cannot be read (" + error.message() + ")");
         return library;
     }
     if (paths.empty()) {

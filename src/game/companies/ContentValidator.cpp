@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) {
@@ -50,8 +52,8 @@ std::string SectorProblem(const std::string& name, const ContentLibrary& library
     std::string problem = "no sector is named " + Quoted(name);
     for (const SectorDesign* sector : library.Sectors()) {
         if (SameIgnoringCase(sector->Name(), name)) {
-            return problem + " (names are case-sensitive: did you mean " +
-                   Quoted(sector->Name()) + "?)";
+            return problem + " (names are case-sensitive: did you mean " + Quoted(sector->Name()) +
+                   "?)";
         }
     }
     return problem;
@@ -64,7 +66,7 @@ void CheckEffectCode(int code, const char* key, engine::DataReader& reader) {
 }
 
 void RequireNotEmpty(bool isEmpty, const std::string& list, const std::string& why,
-                           ContentReport& report) {
+                     ContentReport& report) {
     if (isEmpty) {
         report.AddError("content: " + list + " is empty; " + why);
     }
@@ -180,45 +182,43 @@ void ContentValidator::Check(const SO_BoardGame& record, engine::DataReader& rea
 void ContentValidator::CheckComplete(const ContentLibrary& library, ContentReport& report) {
     using Advisor = ContentLibrary::AdvisorList;
     using Headline = ContentLibrary::HeadlineList;
-    RequireNotEmpty(library.Sectors().empty(), "\"sectors\"",
-                          "every company sells into a sector", report);
-    RequireNotEmpty(library.Pitches().empty(), "\"pitches\"", "there is nothing to deal",
-                          report);
+    RequireNotEmpty(library.Sectors().empty(), "\"sectors\"", "every company sells into a sector",
+                    report);
+    RequireNotEmpty(library.Pitches().empty(), "\"pitches\"", "there is nothing to deal", report);
     RequireNotEmpty(library.RandomEvents().empty(), "\"randomEvents\"",
-                          "without company events no event of either kind is dealt", report);
+                    "without company events no event of either kind is dealt", report);
     RequireNotEmpty(library.GlobalEvents().empty(), "\"globalEvents\"",
-                          "a global event needs one to draw", report);
+                    "a global event needs one to draw", report);
     for (int stage = 0; stage < ContentLibrary::storyStageCount; ++stage) {
         RequireNotEmpty(library.Stories(stage).empty(),
-                              "\"stories\" \"stage" + std::to_string(stage) + "\"",
-                              "every portfolio stage tells its own stories", report);
+                        "\"stories\" \"stage" + std::to_string(stage) + "\"",
+                        "every portfolio stage tells its own stories", report);
     }
     for (int list = 0; list < ContentLibrary::headlineListCount; ++list) {
         RequireNotEmpty(library.Headlines(static_cast<Headline>(list)).empty(),
-                              std::string("\"headlines\" \"") +
-                                  ContentLibrary::HeadlineListName(static_cast<Headline>(list)) + "\"",
-                              "every end of a game shows a front page", report);
+                        std::string("\"headlines\" \"") +
+                            ContentLibrary::HeadlineListName(static_cast<Headline>(list)) + "\"",
+                        "every end of a game shows a front page", report);
     }
-    RequireNotEmpty(library.Quotes().empty(), "\"quotes\"",
-                          "the loading screen shows one", report);
-    RequireNotEmpty(library.Theories().empty(), "\"theories\"",
-                          "a theory card needs one to draw", report);
+    RequireNotEmpty(library.Quotes().empty(), "\"quotes\"", "the loading screen shows one", report);
+    RequireNotEmpty(library.Theories().empty(), "\"theories\"", "a theory card needs one to draw",
+                    report);
     for (int list = 0; list < static_cast<int>(Advisor::Triggered); ++list) {
         RequireNotEmpty(library.Conversations(static_cast<Advisor>(list)).empty(),
-                              std::string("\"advisor\" \"") +
-                                  ContentLibrary::AdvisorListName(static_cast<Advisor>(list)) + "\"",
-                              "the advisor draws from every list but \"triggered\"", report);
+                        std::string("\"advisor\" \"") +
+                            ContentLibrary::AdvisorListName(static_cast<Advisor>(list)) + "\"",
+                        "the advisor draws from every list but \"triggered\"", report);
     }
     RequireNotEmpty(library.BoardGameCards().empty(), "\"gauntletCards\"",
-                          "the gauntlet never deals a card from an empty bank", report);
+                    "the gauntlet never deals a card from an empty bank", report);
     RequireNotEmpty(library.MaleFirstNames().empty(), "\"maleFirstNames\"",
-                          "founders are named from it", report);
+                    "founders are named from it", report);
     RequireNotEmpty(library.FemaleFirstNames().empty(), "\"femaleFirstNames\"",
-                          "founders are named from it", report);
+                    "founders are named from it", report);
     RequireNotEmpty(library.Surnames().empty(), "\"surnames\"", "founders are named from it",
-                          report);
+                    report);
     RequireNotEmpty(library.RivalFirmNames().empty(), "\"rivalFirms\"",
-                          "rival firms are named from it", report);
+                    "rival firms are named from it", report);
 }
 
 }  // namespace game

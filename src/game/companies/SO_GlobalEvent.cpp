@@ -6,8 +6,7 @@
 
 namespace game {
 
-SO_GlobalEvent::SO_GlobalEvent(std::string id, std::string eventTitle,
-                               std::string eventDescription,
+SO_GlobalEvent::SO_GlobalEvent(std::string id, std::string eventTitle, std::string eventDescription,
                                std::vector<std::string> affectedSectors, bool isPositive,
                                std::string image)
     : id(std::move(id)),

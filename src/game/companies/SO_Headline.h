@@ -13,8 +13,8 @@ namespace game {
 class SO_Headline {
 public:
     SO_Headline() = default;
-    SO_Headline(std::string id, std::string headline1, std::string headline2,
-                std::string mainBody, std::string mainBody2);
+    SO_Headline(std::string id, std::string headline1, std::string headline2, std::string mainBody,
+                std::string mainBody2);
 
     static SO_Headline FromData(engine::DataReader& reader);
 

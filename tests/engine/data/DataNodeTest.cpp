@@ -91,7 +91,8 @@ TEST(DataNode, TypedReadsNameThePathAndWhatWasWrong) {
     bool flag = false;
     EXPECT_EQ(ReadError("1", flag), at + "expected true or false, found a whole number");
     std::vector<std::string> names;
-    EXPECT_EQ(ReadError("[\"a\", 2]", names), at + "entry 1: expected a string, found a whole number");
+    EXPECT_EQ(ReadError("[\"a\", 2]", names),
+              at + "entry 1: expected a string, found a whole number");
     EXPECT_TRUE(names.empty());
     std::vector<float> values;
     EXPECT_EQ(ReadError("[1, 2.5]", values), "");
@@ -141,11 +142,12 @@ TEST(DataReader, GathersEveryFaultOfAnEntryAndSpotsUnknownKeys) {
     reader.ReadOptional("turnValue", chart);
     reader.Read("id", name);
     EXPECT_FALSE(reader.IsOk());
-    EXPECT_EQ(reader.Faults(),
-              (std::vector<std::string>{
-                  "s.json: sectors entry 0: field \"name\": expected a string, found a whole number",
-                  "s.json: sectors entry 0: field \"growth\": expected a number, found a string",
-                  "s.json: sectors entry 0: field \"id\": missing (expected a string)"}));
+    EXPECT_EQ(
+        reader.Faults(),
+        (std::vector<std::string>{
+            "s.json: sectors entry 0: field \"name\": expected a string, found a whole number",
+            "s.json: sectors entry 0: field \"growth\": expected a number, found a string",
+            "s.json: sectors entry 0: field \"id\": missing (expected a string)"}));
     EXPECT_EQ(summary, "default");
     EXPECT_EQ(chart, std::vector<float>{1.0f});
     EXPECT_EQ(reader.UnreadKeys(), (std::vector<std::string>{"sumary", "extra"}));

@@ -9,7 +9,7 @@
 #include "engine/random/SeededRandom.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveStore.h"
-#include "stores/StoreTestSupport.h"
+#include "engine/stores/StoreTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -50,13 +50,14 @@ public:
 // A company-like template: a ledger on the root and two children of the same name, each with
 // a badge, so that children are told apart by their order.
 void RegisterCompany(engine::Scene& scene, const std::string& templateName) {
-    scene.RegisterTemplate(templateName, [](engine::Scene& s, engine::Entity* parent) -> engine::Entity& {
-        engine::Entity& e = s.CreateEntity("company", parent);
-        e.AddComponent<Ledger>();
-        s.CreateEntity("face", &e).AddComponent<Badge>();
-        s.CreateEntity("face", &e).AddComponent<Badge>();
-        return e;
-    });
+    scene.RegisterTemplate(templateName,
+                           [](engine::Scene& s, engine::Entity* parent) -> engine::Entity& {
+                               engine::Entity& e = s.CreateEntity("company", parent);
+                               e.AddComponent<Ledger>();
+                               s.CreateEntity("face", &e).AddComponent<Badge>();
+                               s.CreateEntity("face", &e).AddComponent<Badge>();
+                               return e;
+                           });
 }
 
 struct World {
@@ -79,7 +80,6 @@ TEST(SaveStore, EveryKindRoundTripsThroughTheFile) {
         RegisterCompany(world.scene, "retired");
         engine::Entity& first = world.scene.Instantiate("company");
         Ledger& ledger = *first.GetComponent<Ledger>();
-        ledger = {};
         ledger.isOpen = true;
         ledger.count = 41;
         ledger.cash = 1250000.5f;
@@ -163,7 +163,7 @@ TEST(SaveStore, MissingOrOtherwiseTypedKeysGiveTheDefault) {
     save.SaveRecords("records", {{"id", "a", "b", "c"}});
     save.SaveEntities("entities", {&world.scene.Instantiate("company")});
 
-    const std::vector<std::string> keys = {"flag",    "int",     "float",    "string", "floats",
+    const std::vector<std::string> keys = {"flag",   "int",     "float",    "string", "floats",
                                            "record", "records", "entities", "absent"};
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);

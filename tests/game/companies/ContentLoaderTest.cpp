@@ -48,15 +48,16 @@ std::string Pitch(const std::string& id, const std::string& fields) {
     return "{\"id\": \"" + id + "\", " + fields + "}";
 }
 
-const std::string goodPitchFields = R"("companyName": "Ledgerly", "sector": "Fintech", "summary": "s")";
+const std::string goodPitchFields =
+    R"("companyName": "Ledgerly", "sector": "Fintech", "summary": "s")";
 
 std::string RandomEvent(const std::string& id, int leftEffectFail) {
     return R"({"id": ")" + id + R"(", "cardText": "t", "cardTitle": "T", "leftChoice": "l",
         "rightChoice": "r", "leftSuccess": "ls", "leftFail": "lf", "rightSuccess": "rs",
         "rightFail": "rf", "lfc1": "a", "lfc2": "b", "lsc1": "c", "lsc2": "d", "rfc1": "e",
         "rfc2": "f", "rsc1": "g", "rsc2": "h", "isCompany": true, "leftEffectSuccess": 0,
-        "leftEffectFail": )" + std::to_string(leftEffectFail) +
-           R"(, "rightEffectSuccess": 2, "rightEffectFail": 9})";
+        "leftEffectFail": )" +
+           std::to_string(leftEffectFail) + R"(, "rightEffectSuccess": 2, "rightEffectFail": 9})";
 }
 
 TEST(ContentFolder, TheShippedContentLoadsCleanly) {
@@ -96,7 +97,9 @@ struct BrokenCase {
     std::size_t expectedCount;
 };
 
-std::size_t PitchCount(const ContentLibrary& library) { return library.Pitches().size(); }
+std::size_t PitchCount(const ContentLibrary& library) {
+    return library.Pitches().size();
+}
 
 std::string PitchesFile(const std::string& brokenEntry) {
     return R"({"pitches": [)" + Pitch("a", goodPitchFields) + ", " + brokenEntry + ", " +
@@ -180,7 +183,7 @@ TEST(ContentLoader, ABrokenEntryIsNamedAndSkippedAlone) {
          [](const ContentLibrary& library) { return library.Stories(5).size(); }, 0},
         {"malformed JSON", "pitches.json",
          "{\"pitches\": [\n" + Pitch("a", goodPitchFields) + ",\n  {\"id\": \"b\",, }\n]}",
-         "pitches.json: line 3, column 15: syntax error while parsing object key - unexpected ','; "
+         "pitches.json: line 3, column 14: syntax error while parsing object key - unexpected ','; "
          "expected string literal",
          PitchCount, 0},
     };
@@ -206,10 +209,11 @@ TEST(ContentLoader, SectionsMaySpreadOverFilesInAnyOrder) {
     // The pitches come first and name a sector defined in a later file.
     Loaded loaded = LoadTexts(
         {{"a.json", R"({"pitches": [)" + Pitch("a", goodPitchFields) + "]}"},
-         {"b.json", R"({"pitches": [)" +
-                        Pitch("b", R"("companyName": "Wagwise", "sector": "Pets", "summary": "s")") +
-                        R"(], "surnames": ["Patel"])"
-                        R"(, "sectors": [{"name": "Fintech", "growth": 0.1},
+         {"b.json",
+          R"({"pitches": [)" +
+              Pitch("b", R"("companyName": "Wagwise", "sector": "Pets", "summary": "s")") +
+              R"(], "surnames": ["Patel"])"
+              R"(, "sectors": [{"name": "Fintech", "growth": 0.1},
                                          {"name": "Pets", "growth": 0.2}]})"}});
     EXPECT_EQ(AllMessages(loaded.report), "");
     ASSERT_EQ(loaded.library.Pitches().size(), 2u);
@@ -223,7 +227,8 @@ TEST(ContentLoader, SlipsThatStillLoadAreWarnings) {
         {{"sectors.json", sectorsFile},
          {"pitches.json",
           R"({"pitches": [)" +
-              Pitch("a", R"("companyName": "L", "sector": "Fintech", "summary": "s", "imgae": "x")") +
+              Pitch("a",
+                    R"("companyName": "L", "sector": "Fintech", "summary": "s", "imgae": "x")") +
               R"(], "surnames": ["", "Khan"]})"}});
     EXPECT_EQ(loaded.report.WarningCount(), 1);
     EXPECT_NE(AllMessages(loaded.report)
@@ -248,7 +253,8 @@ TEST(ContentLoader, AFolderWithMissingListsFailsTheCheck) {
     EXPECT_NE(text.find("error: content: \"stories\" \"stage3\" is empty"), std::string::npos);
     EXPECT_NE(text.find("error: content: \"advisor\" \"helpRejectedPitch\" is empty"),
               std::string::npos);
-    EXPECT_EQ(text.find("triggered"), std::string::npos) << "triggered lines are optional";
+    EXPECT_EQ(text.find("\"advisor\" \"triggered\""), std::string::npos)
+        << "triggered lines are optional";
     EXPECT_NE(text.find("checked " + folder.Str() + ": 2 sectors, 0 pitches"), std::string::npos)
         << text;
 

@@ -1,0 +1,376 @@
+#include "app/window/WindowApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/art/ArtLibrary.h"
+#include "app/render/FontLibrary.h"
+#include "app/render/Renderer.h"
+#include "app/services/DesktopServices.h"
+#include "app/sound/MixerAudioBackend.h"
+#include "app/window/SdlKeys.h"
+#include "app/window/StopSignal.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/FocusNavigator.h"
+#include "engine/widgets/TextInput.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // seconds; a stall never becomes one giant step
+constexpr float kPacedFrame = 1.0f / 60.0f;
+
+void Say(const std::string& message) { std::fprintf(stderr, "capstake: %s\n", message.c_str()); }
+
+std::string NoDisplayHint() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+        return "";
+    }
+    return " No display is set: play from a desktop session, under a virtual display "
+           "(xvfb-run), or without a window (--headless).";
+}
+
+}  // namespace
+
+WindowApp::WindowApp(engine::Runtime& runtime, const Options& options, std::string dataFolder)
+    : runtime_(runtime), options_(options), dataFolder_(std::move(dataFolder)) {}
+
+WindowApp::~WindowApp() {
+    // The runtime outlives the window: it must not keep talking to what is about to go.
+    runtime_.SetAudio(nullptr);
+    runtime_.SetServices(runtime_.DefaultServices().services);
+    services_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    art_.reset();
+    audio_.reset();
+    if (sdlRenderer_) {
+        SDL_DestroyRenderer(sdlRenderer_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    if (isSdlStarted_) {
+        SDL_Quit();
+    }
+}
+
+bool WindowApp::Open(std::string& error) {
+    // Our own handlers take SIGINT and SIGTERM, so that quitting goes through the game's save.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL could not start the video system: ") + SDL_GetError() + "." +
+                NoDisplayHint();
+        return false;
+    }
+    isSdlStarted_ = true;
+    StopSignal::Install();
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.isFullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window_ = SDL_CreateWindow("Capstake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error = std::string("The window could not be opened: ") + SDL_GetError() + "." +
+                NoDisplayHint();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer_) {
+        Say(std::string("No accelerated renderer (") + SDL_GetError() +
+            "); drawing in software instead.");
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        error = std::string("No renderer could be made for the window: ") + SDL_GetError() + ".";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+        hasVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    // SDL starts with text input on; the game asks for it only while a name is being typed.
+    SDL_StopTextInput();
+
+    art_ = std::make_unique<ArtLibrary>();
+    fonts_ = std::make_unique<FontLibrary>();
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, *art_, *fonts_);
+
+    audio_ = std::make_unique<MixerAudioBackend>(Say);
+    if (audio_->IsAvailable()) {
+        runtime_.SetAudio(audio_.get());
+    }
+
+    services_ = std::make_unique<DesktopServices>(dataFolder_, Say);
+    services_->screenCapture.SetFrameWriter(
+        [this](const std::string& path, std::string& why) { return WriteFrame(path, why); });
+    runtime_.SetServices(services_->Wire(runtime_.GetServices()));
+
+    SyncScreenSize();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool WindowApp::RunOneFrame() {
+    if (isDone_ || !window_) {
+        return false;
+    }
+    if (StopSignal::IsRaised()) {
+        runtime_.Quit();
+    }
+    PumpEvents();
+    if (runtime_.IsQuitting()) {
+        isDone_ = true;
+        return false;
+    }
+    if (isMinimised_) {
+        // Nothing is shown, so nothing is stepped: the game is paused until it comes back.
+        SDL_Delay(20);
+        lastCounter_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+    SyncScreenSize();
+    runtime_.StepFrame(TakeFrameTime());
+    SyncTextInput();
+    DrawAndPresent();
+    services_->shareSheet.Update();
+    if (runtime_.IsQuitting()) {
+        isDone_ = true;
+        return false;
+    }
+    return true;
+}
+
+void WindowApp::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+}
+
+void WindowApp::HandleEvent(const SDL_Event& e) {
+    engine::Input& input = runtime_.GetInput();
+    switch (e.type) {
+        case SDL_QUIT:
+            runtime_.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                input.FeedPointerMove(geometry_.FromWindow(static_cast<float>(e.motion.x),
+                                                           static_cast<float>(e.motion.y)));
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches come as finger events of their own; SDL's copies of them as mouse
+            // events would press twice.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
+            const engine::Vec2 p = geometry_.FromWindow(static_cast<float>(e.button.x),
+                                                        static_cast<float>(e.button.y));
+            input.FeedPointerMove(p);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                input.FeedPointerDown(p);
+            } else {
+                input.FeedPointerUp(p);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                break;
+            }
+            const engine::Vec2 p = geometry_.FromFinger(e.tfinger.x, e.tfinger.y);
+            const auto finger = static_cast<std::int64_t>(e.tfinger.fingerId);
+            // The first finger down is the pointer; others are ignored until it lifts.
+            if (e.type == SDL_FINGERDOWN && fingerId_ < 0) {
+                fingerId_ = finger;
+                input.FeedPointerMove(p);
+                input.FeedPointerDown(p);
+            } else if (finger == fingerId_) {
+                input.FeedPointerMove(p);
+                if (e.type == SDL_FINGERUP) {
+                    input.FeedPointerUp(p);
+                    fingerId_ = -1;
+                }
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            float amount = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                amount = -amount;
+            }
+            input.FeedScroll(amount);
+            break;
+        }
+        case SDL_KEYDOWN: {
+            const engine::Key key = SdlKeys::ToKey(e.key.keysym.sym);
+            if (key == engine::Key::None) {
+                break;
+            }
+            if (e.key.repeat) {
+                // Held keys repeat in the game's own time (the focus ring, a held card); only
+                // deleting text follows the desktop's repeat.
+                if (key == engine::Key::Backspace || key == engine::Key::Delete) {
+                    input.FeedKeyUp(key);
+                    input.FeedKeyDown(key);
+                }
+                break;
+            }
+            input.FeedKeyDown(key);
+            break;
+        }
+        case SDL_KEYUP: {
+            const engine::Key key = SdlKeys::ToKey(e.key.keysym.sym);
+            if (key != engine::Key::None) {
+                input.FeedKeyUp(key);
+            }
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input.FeedText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowApp::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            runtime_.Quit();
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreenSize();
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            isMinimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            isMinimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            hasFocus_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            hasFocus_ = true;
+            break;
+        default:
+            return;
+    }
+    UpdatePause();
+}
+
+void WindowApp::UpdatePause() {
+    const bool paused = isMinimised_ || !hasFocus_;
+    if (paused != isPaused_ && !runtime_.IsQuitting()) {
+        isPaused_ = paused;
+        runtime_.Pause(paused);
+    }
+}
+
+void WindowApp::SyncScreenSize() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &dw, &dh) != 0) {
+        dw = ww;
+        dh = wh;
+    }
+    geometry_.SetSizes({static_cast<float>(ww), static_cast<float>(wh)},
+                       {static_cast<float>(dw), static_cast<float>(dh)});
+    runtime_.GetInput().SetScreenSize(geometry_.DrawableSize());
+}
+
+void WindowApp::SyncTextInput() {
+    bool isEditing = false;
+    for (const engine::TextInput* t : runtime_.CurrentScene().FindAll<engine::TextInput>()) {
+        if (t->IsFocused() && t->IsActiveAndEnabled()) {
+            isEditing = true;
+            break;
+        }
+    }
+    if (isEditing != isTextInputOn_) {
+        isTextInputOn_ = isEditing;
+        if (isEditing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+}
+
+float WindowApp::TakeFrameTime() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = static_cast<double>(now - lastCounter_) / frequency;
+    if (!hasVsync_ && elapsed < kPacedFrame) {
+        // Without vsync, nothing holds the loop to the display: rest for the rest of the frame
+        // instead of drawing hundreds of frames nobody sees.
+        SDL_Delay(static_cast<Uint32>((kPacedFrame - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - lastCounter_) / frequency;
+    }
+    lastCounter_ = now;
+    return std::clamp(static_cast<float>(elapsed), 0.0f, kLongestFrame);
+}
+
+void WindowApp::DrawAndPresent() {
+    engine::Scene& scene = runtime_.CurrentScene();
+    const engine::FocusNavigator* navigator = scene.Find<engine::FocusNavigator>();
+    renderer_->SetFocusHighlight(navigator ? navigator->FocusedEntity() : nullptr);
+    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer_);
+    renderer_->Draw(scene);
+    // The frame is drawn but not shown yet: the end of the frame (where the game takes its
+    // screenshots) can still read it back.
+    services_->screenCapture.BeginDrawnFrame();
+    runtime_.FinishFrame();
+    services_->screenCapture.EndDrawnFrame();
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool WindowApp::WriteFrame(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                   shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) {
+        error = SDL_GetError();
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace app

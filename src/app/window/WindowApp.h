@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/window/WindowGeometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+class ArtLibrary;
+class FontLibrary;
+class Renderer;
+class MixerAudioBackend;
+class DesktopServices;
+
+// The game in a desktop window. Open() starts SDL and makes the window, the renderer, the art,
+// the fonts, the sound and the desktop services; RunOneFrame() then plays one frame and is
+// called again and again by the main loop (on the web, by the browser):
+//
+//     WindowApp window(runtime, options, dataFolder);
+//     if (!window.Open(error)) { report error; }
+//     while (window.RunOneFrame()) {}
+//
+// The runtime is the caller's and must outlive the window; its scene list should be registered
+// and the first scene loaded before the first frame. Closing the window, SIGINT or SIGTERM
+// ends the game through Runtime::Quit, after which RunOneFrame returns false.
+class WindowApp {
+public:
+    WindowApp(engine::Runtime& runtime, const Options& options, std::string dataFolder);
+    ~WindowApp();
+    WindowApp(const WindowApp&) = delete;
+    WindowApp& operator=(const WindowApp&) = delete;
+
+    // False with a message that says what is missing (no display, no renderer).
+    bool Open(std::string& error);
+    // One frame: events in, step, draw, show. Never waits for the player. False once the game
+    // has ended.
+    bool RunOneFrame();
+
+    SDL_Window* Window() const { return window_; }
+    bool IsSoftwareRenderer() const { return isSoftware_; }
+
+private:
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_Event& event);
+    void UpdatePause();
+    void SyncScreenSize();
+    void SyncTextInput();
+    float TakeFrameTime();
+    void DrawAndPresent();
+    bool WriteFrame(const std::string& path, std::string& error);
+
+    engine::Runtime& runtime_;
+    Options options_;
+    std::string dataFolder_;
+    WindowGeometry geometry_;
+
+    bool isSdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<ArtLibrary> art_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<MixerAudioBackend> audio_;
+    std::unique_ptr<DesktopServices> services_;
+
+    std::uint64_t lastCounter_ = 0;
+    std::int64_t fingerId_ = -1;  // the finger that acts as the pointer, -1 for none
+    bool isSoftware_ = false;
+    bool hasVsync_ = false;
+    bool isMinimised_ = false;
+    bool hasFocus_ = true;
+    bool isPaused_ = false;
+    bool isTextInputOn_ = false;
+    bool isDone_ = false;
+};
+
+}  // namespace app

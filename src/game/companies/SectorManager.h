@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class GO_Sector;
+
+// Holds the market sectors (child entities named after their sector, each with a GO_Sector) and
+// steps their markets once a turn; global events boom or crash them by name.
+class SectorManager : public engine::Component {
+public:
+    // Designer order; each entity carries a GO_Sector.
+    std::vector<engine::Entity*> sectors;
+    std::vector<engine::Entity*> theories;
+    // The sector of the last successful lookup, boom or crash; null before the first.
+    GO_Sector* sectorPick = nullptr;
+    bool isLoaded = false;
+
+    bool IsManager() const override { return true; }
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    void ProgressTurn();
+    // Exact, case-sensitive name; the last match wins, and no match keeps the previous pick.
+    GO_Sector* GetSector(const std::string& sectorName);
+    // "" when there are no sectors.
+    std::string PickSector();
+    void BoomSector(const std::string& sectorName);
+    void BustSector(const std::string& sectorName);
+    void SaveAll();
+
+protected:
+    void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vec2.h"
+#include "engine/input/Focusable.h"
+
+namespace engine {
+class Animator;
+class Entity;
+}  // namespace engine
+
+namespace game {
+
+class CardChoiceHandler;
+class GameLogic;
+class NoticeManager;
+class SO_GlobalEvent;
+class SO_RandomEvent;
+class SO_StoryData;
+class UI_InvestmentSlider;
+class UI_LevelUp;
+class UI_PitchDeck;
+
+// A card on the table. It travels to its resting place, lets the player tap, hold, drag and let
+// it go, and turns the gesture into a choice: invest in a pitch or reject it, answer a story, an
+// event or a gauntlet card, or launch a global event. The choice goes to the manager that owns
+// the card's content, and the card leaves the table.
+//
+// Heights and sideways places are measured from startPos in world units; a pitch held 2 above
+// its slot is in the slider zone, 2 below in the bin zone.
+class CardLogic : public engine::Component {
+public:
+    static constexpr float dragHold = 0.05f;     // seconds held before a drag starts
+    static constexpr float tapTime = 0.15f;      // a release at or under this is a tap
+    static constexpr float zoneHold = 0.2f;      // seconds held before the slider or bin opens
+    static constexpr float zoneHeight = 2.0f;    // slider zone at +2, bin zone at -2
+    static constexpr float releaseDistance = 1.0f;
+    static constexpr float tiltPerUnit = -0.5f;  // degrees per world unit sideways
+    static constexpr float leavingSpeed = 0.5f;  // world units per frame while leaving
+    static constexpr engine::Vec2 topExit{0.0f, 15.0f};
+    static constexpr engine::Vec2 bottomExit{0.0f, -15.0f};
+
+    // Pitch terms, copied from the company before the card's first frame.
+    float equityOnOffer = 0.0f;
+    float costPercent = 0.0f;
+    float equityBought = 0.0f;
+    std::string companyName;
+    engine::Handle<engine::Entity> startupObject;
+    const SO_StoryData* story = nullptr;
+    const SO_RandomEvent* randomEvent = nullptr;
+    const SO_GlobalEvent* globalEvent = nullptr;
+
+    engine::Vec2 startPos;
+    engine::Vec2 dealPos;
+    float fMoveSpeed = 0.45f;  // world units per frame, not per second
+    bool isMouseOver = false;
+    float heldTime = 0.0f;
+    bool isDragged = false;
+    bool isDropped = false;
+    bool isLocked = false;
+    float dealTime = 0.0f;
+    bool isDealt = false;
+    int selectedCode = 0;
+    int investedCode = 0;
+    int actionIndex = 0;
+    bool isSliderOn = false;
+    bool isTutorialOverride = false;
+    bool isRejectBlocked = false;
+    bool isLoaded = false;
+    bool isGameOver = false;
+    bool newspaperActive = false;
+    std::vector<float> targetAngles{0.0f, 0.0f, 0.0f};
+
+    bool startupCard = false;
+    bool storyCard = false;
+    bool randomCard = false;
+    bool isGauntletCard = false;
+    bool isGlobalEvent = false;
+
+    GameLogic* gameLogic = nullptr;
+    NoticeManager* noticeManager = nullptr;
+    engine::Animator* anim = nullptr;
+    UI_InvestmentSlider* ui_InvestmentSlider = nullptr;
+    UI_PitchDeck* ui_PitchDeck = nullptr;
+    CardChoiceHandler* storyController = nullptr;
+    CardChoiceHandler* randomEventManager = nullptr;
+    CardChoiceHandler* boardGame = nullptr;
+    UI_LevelUp* uiNewspaper = nullptr;
+
+    // Keyboard: a vertical arrow moves a held card by keyStep, or by keyFineStep while it is in
+    // the slider zone so that the share of the round can be chosen finely; a sideways arrow
+    // moves it by keyStep.
+    float keyStep = 1.0f;
+    float keyFineStep = 0.2f;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    // Filling, right after creation; each fixes the card's kind. The managers that own stories,
+    // events and the gauntlet pass themselves as the handler of the card's answers.
+    void AddPitch(engine::Entity& startupInfo, engine::Vec2 pos);
+    void AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& handler);
+    void AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos, CardChoiceHandler& handler);
+    void AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos, CardChoiceHandler& handler);
+    void AddGauntlet(engine::Vec2 pos, CardChoiceHandler& board);
+
+    void Positive();
+    void Negative();
+    void NegNoPositive();
+    void OpenPitch();
+    void OpenInvestmentCanvas();
+    void CloseInvestmentCanvas();
+    void LockMovement() { isLocked = true; }
+    void UnlockMovement() { isLocked = false; }
+    void AllowPivot() { isLoaded = true; }
+    void StopPivot() { isLoaded = false; }
+    void SpinCard();
+    void GoToUpPos() { startPos = topExit; }
+    void GoToDealPos() { startPos = bottomExit; }
+    void SetInvestInfo();
+    engine::Routine RemoveObject();
+    engine::Routine DelayedRelease();
+
+    bool IsSideCard() const { return storyCard || randomCard || isGauntletCard || isGlobalEvent; }
+    // What the state dump and the card face show: "pitch", "story", "random", "global",
+    // "gauntlet", or "" before filling.
+    const char* KindName() const;
+
+    void OnPointerEnter() override { isMouseOver = true; }
+    void OnPointerExit() override { isMouseOver = false; }
+
+protected:
+    void OnCreate() override;
+    void OnActivate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+
+private:
+    engine::Routine DealCheck();
+    engine::Routine StartInfo();
+    void HandleHoldAndRelease();
+    void Travel();
+    void PitchGestures();
+    void SideGestures();
+    bool IsBlockedByScreens() const;
+
+    // Keyboard gestures through the card's Focusable: a grab holds the card over itself, the
+    // arrows move it, a drop releases it there and a grab dropped without a move is a tap.
+    void SetUpFocus();
+    void KeyGrab();
+    void KeyMove(engine::FocusDirection direction);
+    void KeyDrop();
+    void KeyCancel();
+
+    bool isKeyHeld_ = false;
+    bool isKeyReleasePending_ = false;
+    bool hasKeyMoved_ = false;
+    engine::Vec2 keyPosition_;
+    bool wasFlipped_ = false;
+};
+
+}  // namespace game
