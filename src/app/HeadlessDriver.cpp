@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/window/SceneSnapshot.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -237,6 +238,19 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
     if (cmd == "quit") {
         runtime_.Quit();
         hasQuit_ = true;
+        return true;
+    }
+    if (cmd == "screenshot") {
+        const std::size_t start = line.find("screenshot") + 10;
+        const std::size_t from = line.find_first_not_of(" \t", start);
+        const std::size_t to = line.find_last_not_of(" \t\r");
+        const std::string path =
+            from == std::string::npos ? std::string() : line.substr(from, to - from + 1);
+        SceneSnapshot snapshot;
+        std::string error;
+        if (!snapshot.Save(runtime_.CurrentScene(), path, error)) {
+            return Fail(n, "screenshot: " + error + ".");
+        }
         return true;
     }
     if (cmd == "state") {

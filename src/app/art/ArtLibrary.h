@@ -40,7 +40,7 @@ public:
     // ethnicity 0 white / 1 non-white) and an index; "" when a code is out of range. The index
     // wraps, so any drawn index finds a face.
     static std::string PortraitName(int sex, int age, int ethnicity, int index);
-    // Icon names by the game's numbers; "" when out of range.
+    // Picture names by the game's numbers; "" when out of range. IP kind 0 (none) has no icon.
     static std::string SpecialismIconName(int specialismIndex);
     static std::string IpIconName(int ipKind);
     static std::string TraitIconName(int trait);

@@ -53,6 +53,7 @@ void DrawFace(Painter& painter, const FaceStyle& style) {
     painter.FillCircle(150, 122, 40, Rgba{255, 255, 255, 12});
     const UnitBox emblemBox{222, -14, 150};
     style.emblem(painter, emblemBox, Rgba{255, 255, 255, 52}, colour);
+    painter.KeepInsideRoundedRect(0, 0, kWidth, kHeight, kRadius);
     painter.ResetClip();
     painter.FillRect(0, kHeader, kWidth, 4, colour.Darker(0.3f).WithAlpha(0.25f));
     painter.FillRect(0, kHeader + 4, kWidth, 3, colour.Darker(0.3f).WithAlpha(0.1f));

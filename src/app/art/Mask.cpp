@@ -11,6 +11,13 @@ void Mask::Reset(int left, int top, int width, int height) {
     this->width = std::max(width, 0);
     this->height = std::max(height, 0);
     values.assign(static_cast<std::size_t>(this->width) * this->height, 0.0f);
+    rowStart.assign(this->height, this->width);
+    rowEnd.assign(this->height, 0);
+}
+
+void Mask::Cover(int y, int start, int end) {
+    rowStart[y] = std::min(rowStart[y], std::max(start, 0));
+    rowEnd[y] = std::max(rowEnd[y], std::min(end, width));
 }
 
 float Mask::At(int x, int y) const {
@@ -73,9 +80,19 @@ void Mask::FillPath(const Path& path) {
         const float* area = accumulation.data() + static_cast<std::size_t>(y) * stride;
         float* row = Row(y);
         float sum = 0.0f;
+        int first = width;
+        int last = -1;
         for (int x = 0; x < width; ++x) {
             sum += area[x];
-            row[x] = std::min(1.0f, row[x] + std::min(1.0f, std::abs(sum)));
+            const float coverage = std::min(1.0f, std::abs(sum));
+            if (coverage > 0.0f) {
+                row[x] = std::min(1.0f, row[x] + coverage);
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= first) {
+            Cover(y, first, last + 1);
         }
     }
 }
@@ -162,6 +179,9 @@ void Mask::UnionCapsule(Point from, Point to, float radius) {
             xa = std::max(x0, static_cast<int>(std::floor(std::min(sa, sb) - edge)) - left);
             xb = std::min(x1, static_cast<int>(std::ceil(std::max(sa, sb) + edge)) - left + 1);
         }
+        if (xa < xb) {
+            Cover(y, xa, xb);
+        }
         for (int x = xa; x < xb; ++x) {
             const float px = x + left + 0.5f - from.x;
             const float t = std::clamp((px * dx + py * dy) * inverse, 0.0f, 1.0f);
@@ -185,6 +205,9 @@ void Mask::Blur(float radius) {
     for (int pass = 0; pass < 3; ++pass) {
         BoxBlurRows(box, scratch);
         BoxBlurColumns(box, scratch);
+    }
+    for (int y = 0; y < height; ++y) {
+        Cover(y, 0, width);
     }
 }
 
@@ -230,6 +253,10 @@ void Mask::BoxBlurColumns(int radius, std::vector<float>& sums) {
 void Mask::Scale(float factor) {
     for (float& value : values) {
         value = std::min(1.0f, value * factor);
+    }
+    if (factor <= 0.0f) {
+        rowStart.assign(height, width);
+        rowEnd.assign(height, 0);
     }
 }
 

@@ -26,6 +26,11 @@ public:
     const float* Row(int y) const { return values.data() + static_cast<std::size_t>(y) * width; }
     // Bitmap coordinates; 0 outside the box.
     float At(int x, int y) const;
+    // The local columns [RowStart, RowEnd) of row y outside of which every value is 0; whoever
+    // writes through Row() reports what it touched with Cover, so painting skips the rest.
+    int RowStart(int y) const { return rowStart[y]; }
+    int RowEnd(int y) const { return rowEnd[y]; }
+    void Cover(int y, int start, int end);
 
     // Exact area coverage of the path's contours (non-zero rule), added to what is there and
     // capped at 1.
@@ -49,6 +54,8 @@ private:
     int width = 0;
     int height = 0;
     std::vector<float> values;
+    std::vector<int> rowStart;
+    std::vector<int> rowEnd;
     std::vector<float> accumulation;
     std::vector<float> scratch;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace app {
 
@@ -17,6 +18,12 @@ public:
     static float Value(float x, float y, std::uint32_t seed, int period = 0);
     // Several octaves of Value, each half as strong and twice as fine; 0..1.
     static float Fractal(float x, float y, int octaves, std::uint32_t seed, int period = 0);
+    // Fractal at every pixel centre of a width x height box whose top-left pixel is (left, top),
+    // with lattice cells of cellSize pixels, written row by row into `out`. Gives the same
+    // numbers as calling Fractal at (x + 0.5) / cellSize, much faster: each lattice value is
+    // hashed once instead of once per pixel.
+    static void FillFractal(std::vector<float>& out, int left, int top, int width, int height,
+                            float cellSize, int octaves, std::uint32_t seed, int period = 0);
 };
 
 }  // namespace app

@@ -11,34 +11,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530717959f;
 
-// Coverage of a pixel from the signed distance of its centre to the shape's edge (negative
-// inside): a one-pixel ramp across the edge. A distance also bounds how far the coverage stays
-// the same along the row, so whole stretches well inside or well outside are filled without
-// asking again; `isExact` says the distance is a true one (approximations step more warily).
-template <class Distance>
-void FillFromDistance(Mask& mask, Distance distance, bool isExact = true) {
-    const float stride = isExact ? 1.0f : 0.8f;
-    for (int y = 0; y < mask.Height(); ++y) {
-        float* row = mask.Row(y);
-        const float py = mask.Top() + y + 0.5f;
-        int x = 0;
-        while (x < mask.Width()) {
-            const float d = distance(mask.Left() + x + 0.5f, py);
-            row[x] = std::clamp(0.5f - d, 0.0f, 1.0f);
-            const int skip = static_cast<int>((std::abs(d) - 0.5f) * stride);
-            if (skip < 1) {
-                ++x;
-                continue;
-            }
-            const int end = std::min(mask.Width(), x + 1 + skip);
-            if (d < 0.0f) {
-                std::fill(row + x + 1, row + end, 1.0f);
-            }
-            x = end;
-        }
-    }
-}
-
 float RoundedRectDistance(float px, float py, float centreX, float centreY, float halfWidth,
                           float halfHeight, float radius) {
     const float qx = std::abs(px - centreX) - (halfWidth - radius);
@@ -87,6 +59,12 @@ inline void BlendPixel(std::uint8_t* p, Rgba colour, float alpha) {
         p[3] = 255;
         return;
     }
+    if (p[3] == 255) {
+        p[0] = static_cast<std::uint8_t>(p[0] + (colour.r - p[0]) * alpha + 0.5f);
+        p[1] = static_cast<std::uint8_t>(p[1] + (colour.g - p[1]) * alpha + 0.5f);
+        p[2] = static_cast<std::uint8_t>(p[2] + (colour.b - p[2]) * alpha + 0.5f);
+        return;
+    }
     const float below = p[3] * (1.0f / 255.0f);
     const float result = alpha + below * (1.0f - alpha);
     const float share = alpha / result;
@@ -94,6 +72,78 @@ inline void BlendPixel(std::uint8_t* p, Rgba colour, float alpha) {
     p[1] = ToByte(p[1] + (colour.g - p[1]) * share);
     p[2] = ToByte(p[2] + (colour.b - p[2]) * share);
     p[3] = ToByte(result * 255.0f);
+}
+
+// Shapes with a signed distance (negative inside) are painted straight onto the bitmap: a pixel's
+// coverage is a one-pixel ramp across the edge. A distance also bounds how far the coverage stays
+// the same along the row, so stretches well inside or well outside are done without asking
+// again; `isExact` says the distance is a true one (estimates step more warily).
+template <class Distance>
+void PaintDistance(Bitmap& target, int left, int top, int right, int bottom, const Paint& paint,
+                   std::vector<Rgba>& span, Distance distance, bool isExact = true) {
+    const float stride = isExact ? 1.0f : 0.8f;
+    const bool isSolid = paint.IsSolid();
+    const Rgba solid = paint.Solid();
+    const float solidAlpha = solid.a * (1.0f / 255.0f);
+    span.resize(static_cast<std::size_t>(std::max(right - left, 0)));
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* pixels = target.Row(y);
+        const float py = y + 0.5f;
+        if (!isSolid) {
+            paint.Span(left, y, right - left, span.data());
+        }
+        const auto blend = [&](int x, float coverage) {
+            if (isSolid) {
+                BlendPixel(pixels + x * 4, solid, solidAlpha * coverage);
+            } else {
+                const Rgba colour = span[x - left];
+                BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * coverage);
+            }
+        };
+        int x = left;
+        while (x < right) {
+            const float d = distance(x + 0.5f, py);
+            if (d < 0.5f) {
+                blend(x, std::min(0.5f - d, 1.0f));
+            }
+            const int skip = static_cast<int>((std::abs(d) - 0.5f) * stride);
+            if (skip < 1) {
+                ++x;
+                continue;
+            }
+            const int end = std::min(right, x + 1 + skip);
+            if (d < 0.0f) {
+                for (int inside = x + 1; inside < end; ++inside) {
+                    blend(inside, 1.0f);
+                }
+            }
+            x = end;
+        }
+    }
+}
+
+// The same walk for cut-outs: alpha is multiplied by the coverage, so pixels well inside are
+// left alone and pixels well outside are cleared.
+template <class Distance>
+void KeepDistance(Bitmap& target, int left, int top, int right, int bottom, Distance distance) {
+    for (int y = top; y < bottom; ++y) {
+        std::uint8_t* pixels = target.Row(y);
+        const float py = y + 0.5f;
+        int x = left;
+        while (x < right) {
+            const float d = distance(x + 0.5f, py);
+            const int skip = std::max(0, static_cast<int>(std::abs(d) - 0.5f));
+            const int end = std::min(right, x + 1 + skip);
+            if (d > -0.5f) {
+                const float keep = std::clamp(0.5f - d, 0.0f, 1.0f);
+                for (int px = x; px < (d >= 0.5f ? end : x + 1); ++px) {
+                    std::uint8_t& alpha = pixels[px * 4 + 3];
+                    alpha = static_cast<std::uint8_t>(alpha * keep + 0.5f);
+                }
+            }
+            x = end;
+        }
+    }
 }
 
 }  // namespace
@@ -113,21 +163,25 @@ void Painter::ResetClip() {
     SetClip(0, 0, target.Width(), target.Height());
 }
 
-bool Painter::PrepareMask(float left, float top, float right, float bottom) {
+bool Painter::ClipBox(float left, float top, float right, float bottom, PixelBox& box) const {
     if (!(left <= right) || !(top <= bottom)) {
-        mask.Reset(0, 0, 0, 0);
         return false;
     }
     const float limit = 1e6f;
-    const int x0 = std::max(clipLeft, static_cast<int>(std::floor(std::max(left, -limit))) - 1);
-    const int y0 = std::max(clipTop, static_cast<int>(std::floor(std::max(top, -limit))) - 1);
-    const int x1 = std::min(clipRight, static_cast<int>(std::ceil(std::min(right, limit))) + 1);
-    const int y1 = std::min(clipBottom, static_cast<int>(std::ceil(std::min(bottom, limit))) + 1);
-    if (x1 <= x0 || y1 <= y0) {
+    box.left = std::max(clipLeft, static_cast<int>(std::floor(std::max(left, -limit))) - 1);
+    box.top = std::max(clipTop, static_cast<int>(std::floor(std::max(top, -limit))) - 1);
+    box.right = std::min(clipRight, static_cast<int>(std::ceil(std::min(right, limit))) + 1);
+    box.bottom = std::min(clipBottom, static_cast<int>(std::ceil(std::min(bottom, limit))) + 1);
+    return box.right > box.left && box.bottom > box.top;
+}
+
+bool Painter::PrepareMask(float left, float top, float right, float bottom) {
+    PixelBox box;
+    if (!ClipBox(left, top, right, bottom, box)) {
         mask.Reset(0, 0, 0, 0);
         return false;
     }
-    mask.Reset(x0, y0, x1 - x0, y1 - y0);
+    mask.Reset(box.left, box.top, box.right - box.left, box.bottom - box.top);
     return true;
 }
 
@@ -144,10 +198,13 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
     const float solidAlpha = solid.a * (1.0f / 255.0f);
     span.resize(static_cast<std::size_t>(x1 - x0));
     for (int y = y0; y < y1; ++y) {
-        const float* row = coverage.Row(y - coverage.Top()) - coverage.Left();
+        const int local = y - coverage.Top();
+        const float* row = coverage.Row(local) - coverage.Left();
         std::uint8_t* pixels = target.Row(y);
+        const int start = std::max(x0, coverage.Left() + coverage.RowStart(local));
+        const int end = std::min(x1, coverage.Left() + coverage.RowEnd(local));
         if (isSolid) {
-            for (int x = x0; x < x1; ++x) {
+            for (int x = start; x < end; ++x) {
                 if (row[x] > 0.0f) {
                     BlendPixel(pixels + x * 4, solid, solidAlpha * row[x]);
                 }
@@ -155,8 +212,8 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
             continue;
         }
         // Only the stretch of the row the shape touches needs its gradient colours.
-        int first = x0;
-        int last = x1 - 1;
+        int first = start;
+        int last = end - 1;
         while (first <= last && row[first] <= 0.0f) {
             ++first;
         }
@@ -183,7 +240,42 @@ void Painter::Clear(Rgba colour) {
 }
 
 void Painter::FillRect(float x, float y, float width, float height, const Paint& paint) {
-    FillRoundedRect(x, y, width, height, 0.0f, paint);
+    if (width <= 0.0f || height <= 0.0f) {
+        return;
+    }
+    // A plain rectangle's coverage is the product of how much of each pixel's column and row it
+    // spans, so it needs no mask: big backgrounds are laid straight onto the bitmap.
+    const float right = x + width;
+    const float bottom = y + height;
+    const int x0 = std::max(clipLeft, static_cast<int>(std::floor(std::max(x, -1e6f))));
+    const int y0 = std::max(clipTop, static_cast<int>(std::floor(std::max(y, -1e6f))));
+    const int x1 = std::min(clipRight, static_cast<int>(std::ceil(std::min(right, 1e6f))));
+    const int y1 = std::min(clipBottom, static_cast<int>(std::ceil(std::min(bottom, 1e6f))));
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    const auto span = [](int pixel, float from, float to) {
+        return std::clamp(std::min(to, pixel + 1.0f) - std::max(from, static_cast<float>(pixel)),
+                          0.0f, 1.0f);
+    };
+    const float leftCoverage = span(x0, x, right);
+    const float rightCoverage = span(x1 - 1, x, right);
+    this->span.resize(static_cast<std::size_t>(x1 - x0));
+    for (int py = y0; py < y1; ++py) {
+        const float rowCoverage = span(py, y, bottom);
+        std::uint8_t* pixels = target.Row(py);
+        paint.Span(x0, py, x1 - x0, this->span.data());
+        for (int px = x0; px < x1; ++px) {
+            float coverage = rowCoverage;
+            if (px == x0) {
+                coverage *= leftCoverage;
+            } else if (px == x1 - 1) {
+                coverage *= rightCoverage;
+            }
+            const Rgba colour = this->span[px - x0];
+            BlendPixel(pixels + px * 4, colour, colour.a * (1.0f / 255.0f) * coverage);
+        }
+    }
 }
 
 void Painter::FillRoundedRect(float x, float y, float width, float height, float radius,
@@ -426,19 +518,21 @@ void Painter::ShadowPath(const Path& path, float blur, Rgba colour) {
 }
 
 void Painter::AddNoise(float x, float y, float width, float height, float amount, float cellSize,
-                       std::uint32_t seed) {
+                       std::uint32_t seed, int octaves) {
     if (!PrepareMask(x, y, x + width, y + height)) {
         return;
     }
-    const float scale = 1.0f / std::max(cellSize, 0.5f);
+    Noise::FillFractal(noise, mask.Left(), mask.Top(), mask.Width(), mask.Height(),
+                       std::max(cellSize, 0.5f), std::max(octaves, 1), seed);
     for (int py = mask.Top(); py < mask.Top() + mask.Height(); ++py) {
         std::uint8_t* pixels = target.Row(py);
+        const float* values = noise.data() + static_cast<std::size_t>(py - mask.Top()) * mask.Width();
         for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
             std::uint8_t* p = pixels + px * 4;
             if (p[3] == 0) {
                 continue;
             }
-            const float n = Noise::Fractal(px * scale, py * scale, 3, seed) * 2.0f - 1.0f;
+            const float n = values[px - mask.Left()] * 2.0f - 1.0f;
             const float factor = 1.0f + amount * n;
             p[0] = ToByte(p[0] * factor);
             p[1] = ToByte(p[1] * factor);

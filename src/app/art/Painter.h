@@ -62,9 +62,9 @@ public:
     void ShadowPath(const Path& path, float blur, Rgba colour);
 
     // Brightens and darkens what is already drawn (alpha untouched) by up to `amount` (0..1):
-    // smooth value noise with cells of cellSize pixels, or per-pixel grain.
+    // smooth value noise with cells of cellSize pixels and finer octaves, or per-pixel grain.
     void AddNoise(float x, float y, float width, float height, float amount, float cellSize,
-                  std::uint32_t seed);
+                  std::uint32_t seed, int octaves = 3);
     void AddGrain(float x, float y, float width, float height, float amount, std::uint32_t seed);
 
     // Cut-outs: keep only what lies inside the shape (edges anti-aliased), or wipe the shape out.
@@ -79,8 +79,18 @@ public:
     void Composite(const Mask& coverage, const Paint& paint);
 
 private:
-    // Resets `mask` to the pixels of the box (left, top, right, bottom) that lie in the clip;
-    // returns false when none do.
+    // Pixels [left, right) x [top, bottom).
+    struct PixelBox {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+
+    // The pixels of the box (left, top, right, bottom), widened by one for the anti-aliased
+    // edge, that lie in the clip; false when none do.
+    bool ClipBox(float left, float top, float right, float bottom, PixelBox& box) const;
+    // Resets `mask` to ClipBox of the given box; false when it is empty.
     bool PrepareMask(float left, float top, float right, float bottom);
     void MultiplyAlpha(const Mask& coverage, bool isInverted);
 
@@ -91,6 +101,7 @@ private:
     int clipBottom = 0;
     Mask mask;
     std::vector<Rgba> span;
+    std::vector<float> noise;
 };
 
 }  // namespace app

@@ -179,7 +179,7 @@ bool FaceDrawer::ShowsEars() const {
 
 void FaceDrawer::Background() {
     Circle(50, 50, 50,
-           Paint::Radial(box.At(50, 30), box.Len(62), face.background.Lighter(0.35f),
+           Paint::Linear(box.At(0, 0), face.background.Lighter(0.35f), box.At(0, 90),
                          face.background));
 }
 

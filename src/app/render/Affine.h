@@ -32,6 +32,16 @@ struct Affine {
     // No turn: a rectangle stays a rectangle with sides along the axes.
     bool IsAxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
 
+    // The map back; the identity for a degenerate map (an entity scaled to nothing).
+    Affine Inverse() const {
+        const float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) {
+            return {};
+        }
+        const float i = 1.0f / det;
+        return {d * i, -b * i, -c * i, a * i, (c * ty - d * tx) * i, (b * tx - a * ty) * i};
+    }
+
     static Affine Translate(engine::Vec2 t) { return {1.0f, 0.0f, 0.0f, 1.0f, t.x, t.y}; }
     static Affine Scale(engine::Vec2 s) { return {s.x, 0.0f, 0.0f, s.y, 0.0f, 0.0f}; }
     // Counter-clockwise by degrees, in a y-up space.

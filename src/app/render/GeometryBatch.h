@@ -21,7 +21,13 @@ public:
     int AddVertex(SDL_FPoint position, SDL_Color colour, SDL_FPoint uv = {0.0f, 0.0f});
     void AddTriangle(int a, int b, int c);
     void AddQuad(int a, int b, int c, int d);
+    // A textured rectangle, possibly turned: corners top-left, top-right, bottom-right,
+    // bottom-left as seen upright; uv is the part of the texture, 0..1.
+    void AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FRect uv,
+                      SDL_Color colour);
     void Flush();
+    // SDL's software renderer samples triangles without filtering; its copy path filters.
+    bool IsSoftware() const { return isSoftware_; }
 
     // Calls to SDL since the last ResetStats.
     int DrawCalls() const { return drawCalls_; }
@@ -32,6 +38,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};
     bool hasClip_ = false;
+    bool isSoftware_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;

@@ -79,6 +79,10 @@ const TextureCache::Texture* TextureCache::Find(const std::string& name) {
     return texture;
 }
 
+const NineSlice* TextureCache::NineSliceOf(const std::string& name) const {
+    return art_.FindNineSlice(name);
+}
+
 const TextureCache::Texture* TextureCache::FromBitmap(const std::string& key, const Bitmap& bitmap) {
     if (auto found = textures_.find(key); found != textures_.end()) {
         return &found->second.texture;

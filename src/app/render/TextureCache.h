@@ -9,6 +9,7 @@ namespace app {
 
 class ArtLibrary;
 class Bitmap;
+struct NineSlice;
 
 // The art library's pictures as textures, made the first time each is drawn. Every texture has
 // a one-pixel transparent margin, so that a turned card's edge is smoothed by the texture filter
@@ -30,6 +31,8 @@ public:
     const Texture* Find(const std::string& name);
     // A picture the renderer draws itself (its round corners and discs), kept under a key.
     const Texture* FromBitmap(const std::string& key, const Bitmap& bitmap);
+    // The stretch borders of a nine-sliced picture; nullptr for the others.
+    const NineSlice* NineSliceOf(const std::string& name) const;
     std::size_t Size() const { return textures_.size(); }
 
 private:

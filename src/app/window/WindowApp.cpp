@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FocusNavigator.h"
+#include "engine/services/TestServices.h"
 #include "engine/widgets/TextInput.h"
 
 namespace app {

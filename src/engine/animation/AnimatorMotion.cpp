@@ -60,6 +60,7 @@ void AnimatorMotion::Open() { SetTarget(1.0f); }
 void AnimatorMotion::Close() { SetTarget(0.0f); }
 
 void AnimatorMotion::Flip() {
+    isTouched_ = true;
     if (isFlipping_) {
         ++pendingFlips_;
         return;
@@ -69,6 +70,7 @@ void AnimatorMotion::Flip() {
 }
 
 void AnimatorMotion::Pulse() {
+    isTouched_ = true;
     if (isPulsing_ && pulseTime_ < kPulsePeak) {
         return;
     }
@@ -100,6 +102,23 @@ void AnimatorMotion::Finish() {
 }
 
 void AnimatorMotion::OnActivate() {
+    Prime();
+    // What the animator was told while the entity was hidden is history: a panel closed, hidden,
+    // then shown again must not replay the old close. What arrives this frame still counts.
+    lastFrame_ = GetScene().Clock().FrameCount() - 1;
+    seenAtLastFrame_ = std::numeric_limits<std::size_t>::max();
+}
+
+void AnimatorMotion::OnStart() {
+    // Fields set after the component was added but before its first frame still decide how it
+    // starts, unless it was already told to move.
+    if (!isTouched_) {
+        isPrimed_ = false;
+        Prime();
+    }
+}
+
+void AnimatorMotion::Prime() {
     if (opensOnActivate) {
         openness_ = 0.0f;
         from_ = 0.0f;
@@ -111,10 +130,6 @@ void AnimatorMotion::OnActivate() {
         target_ = openness_;
     }
     isPrimed_ = true;
-    // What the animator was told while the entity was hidden is history: a panel closed, hidden,
-    // then shown again must not replay the old close. What arrives this frame still counts.
-    lastFrame_ = GetScene().Clock().FrameCount() - 1;
-    seenAtLastFrame_ = std::numeric_limits<std::size_t>::max();
 }
 
 void AnimatorMotion::OnLateUpdate() {
@@ -206,6 +221,7 @@ void AnimatorMotion::Advance(float dt) {
 }
 
 void AnimatorMotion::SetTarget(float target) {
+    isTouched_ = true;
     if (target == target_) {
         return;
     }

@@ -70,9 +70,11 @@ public:
 
 protected:
     void OnActivate() override;
+    void OnStart() override;
     void OnLateUpdate() override;
 
 private:
+    void Prime();
     void ReadAnimator();
     void React(const std::string& name);
     void Advance(float dt);
@@ -81,6 +83,7 @@ private:
 
     Animator* animator_ = nullptr;
     bool isPrimed_ = false;
+    bool isTouched_ = false;  // told to move before its first frame
     // The animator records already read: everything before lastFrame_, and the first
     // seenAtLastFrame_ of that frame's. Frames count, not positions, because the history is
     // capped and may be cleared.

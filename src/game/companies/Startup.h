@@ -31,6 +31,9 @@ public:
     static constexpr int exitFloated = 2;
     static constexpr int exitBroke = 3;
     static constexpr int zombieTrait = 1;
+    // A company that keeps growing for hundreds of turns would overflow a float and turn every
+    // sum it joins into infinity; valuations stop here instead (£1 quintillion).
+    static constexpr float valueCeiling = 1.0e18f;
 
     // The save key of the pitch record: "StartupData" followed by the company name.
     static std::string CompanyDataKey(const std::string& companyName);

@@ -32,7 +32,7 @@ public:
     // Bound to the row's button: looks the row's sector up and keeps it.
     void RemoveTheory();
 
-    // The growth as the table writes it: a sign or an arrow and the whole percent ("▲ 25%").
+    // The growth as the table writes it: the whole percent with its sign ("+25%", "-10%").
     static std::string GrowthText(float Growth);
 };
 

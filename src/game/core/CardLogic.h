@@ -94,9 +94,12 @@ public:
 
     // Keyboard: a vertical arrow moves a held card by keyStep, or by keyFineStep while it is in
     // the slider zone so that the share of the round can be chosen finely; a sideways arrow
-    // moves it by keyStep.
+    // moves it by keySideStep, enough for one press to answer a side card.
     float keyStep = 1.0f;
     float keyFineStep = 0.2f;
+    float keySideStep = 1.5f;
+    // A held card is drawn and hit above the others.
+    int heldSortingOrder = 10;
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -158,7 +161,7 @@ private:
     void KeyCancel();
 
     bool isKeyHeld_ = false;
-    bool isKeyReleasePending_ = false;
+    bool isKeyReleaseFrame_ = false;
     bool hasKeyMoved_ = false;
     engine::Vec2 keyPosition_;
     bool wasFlipped_ = false;

@@ -85,7 +85,12 @@ public:
     // The deck's own chart of the sector's value history.
     engine::LineChart* marketChart = nullptr;
 
+    // The close control (a button with a Focusable); a deck opened from the keyboard gives it
+    // the focus.
+    engine::Entity* closeControl = nullptr;
+
     GameLogic* gameLogic = nullptr;
+    // Set by the guided game for its own deck.
     TutorialHooks* manTutorial = nullptr;
 
     void VisitFields(engine::FieldVisitor& v) override;
@@ -116,7 +121,6 @@ private:
     void TakeKeyboardFocus();
     void ReturnKeyboardFocus();
 
-    bool isDeckFocused_ = false;
     engine::Handle<engine::Entity> focusReturn_;
 };
 

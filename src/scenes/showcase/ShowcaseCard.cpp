@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/FrameClock.h"

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 class Entity;
@@ -31,16 +32,17 @@ public:
     engine::Animator* cashAnimator = nullptr;
     engine::Label* stakeLabel = nullptr;
     engine::Label* firmLabel = nullptr;
+    engine::Entity* investButton = nullptr;
     engine::Rigidbody* ball = nullptr;
     ShowcaseLamp* lamp = nullptr;
     std::vector<ShowcaseCard*> cards;
     engine::Vec2 deckPlace;  // world units: where dealt cards come from
 
     // The designer's numbers.
-    float roundSize = 2000000.0f;  // pounds: the round the stake slider buys a share of
-    float startingCash = 50000.0f;
-    float kickUp = 7.5f;      // world units per second given to the ball upwards
-    float kickSideways = 3.0f;  // at most, either way, drawn from the random source
+    float roundSize = 500000.0f;  // pounds: the round the stake slider buys a share of
+    float startingCash = 250000.0f;
+    float kickUp = 6.5f;        // world units per second given to the ball upwards
+    float kickSideways = 3.6f;  // at most, towards the goal, drawn from the random source
 
     // Bound to the controls.
     void Invest();

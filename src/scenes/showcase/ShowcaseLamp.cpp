@@ -1,5 +1,6 @@
 #include "scenes/showcase/ShowcaseLamp.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"

@@ -16,6 +16,7 @@ struct ShowcaseStyle {
     static constexpr engine::Colour panelShade = engine::Colour::Rgb(0xF4, 0xE8, 0xD8);
     static constexpr engine::Colour panelEdge = engine::Colour::Rgb(0xE6, 0xD2, 0xBA);
     static constexpr engine::Colour panelDark = engine::Colour::Rgb(0x3B, 0x2A, 0x35);
+    static constexpr engine::Colour panelDarkEdge = engine::Colour::Rgb(0x56, 0x41, 0x4F);
     static constexpr engine::Colour navBar = engine::Colour::Rgb(0x2F, 0x22, 0x2B);
     static constexpr engine::Colour shadow = engine::Colour::Rgb(42, 20, 10, 0.35f);
 

@@ -1,0 +1,106 @@
+#include "app/render/Renderer.h"
+
+#include <cmath>
+
+#include "app/art/Palette.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/input/PointerDispatcher.h"
+
+namespace app {
+
+namespace {
+
+// The bars round a window that is not 16:9.
+constexpr SDL_Color kLetterbox{16, 11, 13, 255};
+// The view of a scene without a camera: the default camera at the origin.
+constexpr float kDefaultOrthographicSize = 5.4f;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::fmin(std::fmax(std::isfinite(v) ? v : 0.0f, 0.0f), 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& fonts)
+    : renderer_(renderer),
+      textures_(renderer, art),
+      text_(renderer, fonts),
+      batch_(renderer),
+      shapes_(batch_),
+      images_(batch_, shapes_, textures_),
+      widgets_(batch_, shapes_, images_, text_) {}
+
+void Renderer::SetFocusHighlight(const engine::Entity* entity) {
+    focus_ = entity ? entity->GetHandle() : engine::Handle<engine::Entity>();
+}
+
+DrawList::Spaces Renderer::MapSpaces(engine::Scene& scene, int width, int height,
+                                     SDL_Color& background) {
+    geometry_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    const engine::Rect view = geometry_.Viewport();
+    const float k = geometry_.CanvasScale();
+    DrawList::Spaces spaces;
+    // Reference pixels are y up from the bottom-left of the 16:9 view; SDL's pixels go down.
+    spaces.screen = {k, 0.0f, 0.0f, -k, view.min.x, static_cast<float>(height) - view.min.y};
+    const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
+    const float size = camera && camera->orthographicSize > 0.0f ? camera->orthographicSize
+                                                                  : kDefaultOrthographicSize;
+    const engine::Vec2 eye = camera ? camera->GetEntity().Position() : engine::Vec2{};
+    const float pixelsPerUnit = engine::Input::kReferenceHeight / (2.0f * size);
+    spaces.world = spaces.screen *
+                   Affine::Translate({engine::Input::kReferenceWidth * 0.5f,
+                                      engine::Input::kReferenceHeight * 0.5f}) *
+                   Affine::Scale({pixelsPerUnit, pixelsPerUnit}) * Affine::Translate(eye * -1.0f);
+    spaces.worldUnitsPerReferencePixel = 1.0f / kReferencePixelsPerWorldUnit;
+    const int left = static_cast<int>(std::lround(view.min.x));
+    const int top = static_cast<int>(std::lround(static_cast<float>(height) - view.min.y - view.size.y));
+    spaces.viewport = {left, top, static_cast<int>(std::lround(view.min.x + view.size.x)) - left,
+                       static_cast<int>(std::lround(static_cast<float>(height) - view.min.y)) - top};
+    const engine::Colour bg = camera ? camera->background : engine::Camera().background;
+    background = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
+    return spaces;
+}
+
+void Renderer::Draw(engine::Scene& scene) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    SDL_Color background;
+    const DrawList::Spaces spaces = MapSpaces(scene, width, height, background);
+    text_.BeginFrame();
+    batch_.ResetStats();
+
+    batch_.SetClip(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &spaces.viewport);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    list_.Build(scene, spaces);
+    for (const DrawItem& item : list_.Items()) {
+        if (item.clip.w <= 0 || item.clip.h <= 0) {
+            continue;
+        }
+        batch_.SetClip(&item.clip);
+        widgets_.Draw(item);
+    }
+    if (engine::Entity* focused = focus_.Get(); focused && !focused->IsDestroyed()) {
+        if (const DrawItem* item = list_.Find(focused)) {
+            batch_.SetClip(&spaces.viewport);
+            widgets_.DrawFocusRing(*item);
+        }
+    }
+    batch_.Flush();
+    batch_.SetClip(nullptr);
+    stats_.items = static_cast<int>(list_.Items().size());
+    stats_.drawCalls = batch_.DrawCalls();
+    stats_.cachedTexts = text_.Size();
+}
+
+}  // namespace app

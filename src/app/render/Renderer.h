@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/render/DrawList.h"
+#include "app/render/GeometryBatch.h"
+#include "app/render/ImagePainter.h"
+#include "app/render/SdlHandles.h"
+#include "app/render/ShapePainter.h"
+#include "app/render/TextCache.h"
+#include "app/render/TextureCache.h"
+#include "app/render/WidgetPainter.h"
+#include "engine/core/Handle.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+class Entity;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+class ArtLibrary;
+class FontLibrary;
+
+// Draws the active entity tree of a scene into an SDL renderer, once per frame: the letterbox
+// bars and the camera's background, the world under the main camera, then the screen canvases,
+// in the order the pointer sees them. It does not present: the window (or the offscreen canvas)
+// does. Nothing it draws changes the scene.
+class Renderer {
+public:
+    // World entities measure in world units; text, borders and line widths are given in
+    // reference pixels, and a world unit is this many of them (as seen through the default
+    // camera).
+    static constexpr float kReferencePixelsPerWorldUnit = 100.0f;
+
+    Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& fonts);
+
+    void Draw(engine::Scene& scene);
+
+    // The entity the keyboard focus is on gets a ring round it; nullptr for none.
+    void SetFocusHighlight(const engine::Entity* entity);
+
+    // Figures of the last frame, for the benchmark and the tests.
+    struct Stats {
+        int items = 0;
+        int drawCalls = 0;
+        std::size_t cachedTexts = 0;
+    };
+    const Stats& LastFrame() const { return stats_; }
+    const DrawList& LastDrawList() const { return list_; }
+
+private:
+    DrawList::Spaces MapSpaces(engine::Scene& scene, int width, int height, SDL_Color& background);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache text_;
+    GeometryBatch batch_;
+    ShapePainter shapes_;
+    ImagePainter images_;
+    WidgetPainter widgets_;
+    DrawList list_;
+    engine::Input geometry_;  // only its screen mapping: the letterbox of the output size
+    engine::Handle<engine::Entity> focus_;
+    Stats stats_;
+};
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+namespace game {
+
+// The firm's stock of boosts, won at level-ups and spent on portfolio companies: product pivots,
+// exit mentors, incubator places, management training and market experts.
+class PowerUps : public engine::Component {
+public:
+    static constexpr const char* pivotKey = "PivotBoosts";
+    static constexpr const char* exitKey = "ExitBoosts";
+    static constexpr const char* valueKey = "ValueBoosts";
+    static constexpr const char* teamKey = "TeamBoosts";
+    static constexpr const char* marketKey = "MarketBoosts";
+
+    int pivotBoosts = 1;
+    int exitBoosts = 1;
+    int valueBoosts = 1;
+    int teamBoosts = 1;
+    int marketBoosts = 1;
+    bool isNewGame = false;
+    // Must be set before the entity is created: it is read on creation.
+    bool isTutorialOverride = false;
+
+    // Designer values: the counter labels of the boost panel, each may be unassigned.
+    engine::Label* pivotCount = nullptr;
+    engine::Label* exitCount = nullptr;
+    engine::Label* valueCount = nullptr;
+    engine::Label* teamCount = nullptr;
+    engine::Label* marketCount = nullptr;
+
+    bool IsManager() const override { return true; }
+    void VisitFields(engine::FieldVisitor& v) override;
+
+    // Adds a level-up gift to the counters, in the gift's order (exit, incubator, pivot, team,
+    // market).
+    void LevelUpBoosts(int exit, int value, int pivot, int team, int market);
+    void Refresh();
+    void SaveBoosts();
+    void LoadBoosts();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+};
+
+}  // namespace game

@@ -1,0 +1,621 @@
+#include "game/core/CardLogic.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Entity.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/Scene.h"
+#include "engine/fields/FieldVisitor.h"
+#include "engine/input/HitArea.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "game/companies/Startup.h"
+#include "game/core/CardChoiceHandler.h"
+#include "game/core/GameLogic.h"
+#include "game/core/UI_InvestmentSlider.h"
+#include "game/core/UI_PitchDeck.h"
+#include "game/events/NoticeManager.h"
+#include "game/progression/UI_LevelUp.h"
+
+namespace game {
+
+namespace {
+
+// Held times are sums of float frame steps: three 1/60 s frames must count as 0.05 s, not a
+// hair more.
+constexpr float kTimeTolerance = 1e-5f;
+
+engine::Vec2 StepToward(engine::Vec2 from, engine::Vec2 to, float maxStep) {
+    const engine::Vec2 d = to - from;
+    const float distance = d.Length();
+    if (distance <= maxStep || distance <= 0.0f) {
+        return to;
+    }
+    return from + d * (maxStep / distance);
+}
+
+}  // namespace
+
+void CardLogic::VisitFields(engine::FieldVisitor& v) {
+    if (!v.IsReading()) {
+        std::string kind = KindName();
+        v.Field("kind", kind);
+    }
+    v.Field("equityOnOffer", equityOnOffer);
+    v.Field("costPercent", costPercent);
+    v.Field("equityBought", equityBought);
+    v.Field("companyName", companyName);
+    std::vector<float> start{startPos.x, startPos.y};
+    std::vector<float> deal{dealPos.x, dealPos.y};
+    v.Field("startPos", start);
+    v.Field("dealPos", deal);
+    if (v.IsReading() && start.size() == 2 && deal.size() == 2) {
+        startPos = {start[0], start[1]};
+        dealPos = {deal[0], deal[1]};
+    }
+    v.Field("fMoveSpeed", fMoveSpeed);
+    v.Field("isMouseOver", isMouseOver);
+    v.Field("heldTime", heldTime);
+    v.Field("isDragged", isDragged);
+    v.Field("isDropped", isDropped);
+    v.Field("isLocked", isLocked);
+    v.Field("dealTime", dealTime);
+    v.Field("isDealt", isDealt);
+    v.Field("selectedCode", selectedCode);
+    v.Field("investedCode", investedCode);
+    v.Field("actionIndex", actionIndex);
+    v.Field("isSliderOn", isSliderOn);
+    v.Field("isTutorialOverride", isTutorialOverride);
+    v.Field("isRejectBlocked", isRejectBlocked);
+    v.Field("isLoaded", isLoaded);
+    v.Field("isGameOver", isGameOver);
+    v.Field("newspaperActive", newspaperActive);
+    v.Field("targetAngles", targetAngles);
+    v.Field("startupCard", startupCard);
+    v.Field("storyCard", storyCard);
+    v.Field("randomCard", randomCard);
+    v.Field("isGauntletCard", isGauntletCard);
+    v.Field("isGlobalEvent", isGlobalEvent);
+    if (!v.IsReading()) {
+        std::vector<engine::Entity*> company;
+        if (startupObject) {
+            company.push_back(startupObject.Get());
+        }
+        v.Entities("company", company);
+    }
+}
+
+const char* CardLogic::KindName() const {
+    if (startupCard) {
+        return "pitch";
+    }
+    if (storyCard) {
+        return "story";
+    }
+    if (randomCard) {
+        return "random";
+    }
+    if (isGlobalEvent) {
+        return "global";
+    }
+    if (isGauntletCard) {
+        return "gauntlet";
+    }
+    return "";
+}
+
+void CardLogic::OnCreate() {
+    engine::Scene& scene = GetScene();
+    gameLogic = scene.Find<GameLogic>();
+    noticeManager = scene.Find<NoticeManager>();
+    anim = GetEntity().GetComponent<engine::Animator>();
+    dealTime = 0.0f;
+    dealPos = GetEntity().Position();
+    SetUpFocus();
+}
+
+void CardLogic::OnActivate() {
+    isDragged = false;
+    isDropped = false;
+    selectedCode = 0;
+    StartRoutine(DealCheck());
+    if (isDealt) {
+        GetEntity().SetPosition(dealPos);
+        if (gameLogic != nullptr) {
+            gameLogic->PlayDealSFX();
+        }
+    }
+}
+
+void CardLogic::OnStart() { StartRoutine(StartInfo()); }
+
+engine::Routine CardLogic::DealCheck() {
+    co_await engine::WaitSeconds(dealTime);
+    isLocked = false;
+    isDealt = true;
+}
+
+engine::Routine CardLogic::StartInfo() {
+    co_await engine::WaitSeconds(0.1f);
+    if (startupCard) {
+        SetInvestInfo();
+    }
+    uiNewspaper = GetScene().Find<UI_LevelUp>();
+    if (uiNewspaper == nullptr) {
+        newspaperActive = false;
+    }
+}
+
+void CardLogic::AddPitch(engine::Entity& startupInfo, engine::Vec2 pos) {
+    startupCard = true;
+    startupObject = startupInfo.GetHandle();
+    startPos = pos;
+}
+
+void CardLogic::AddStory(const SO_StoryData* storyRef, engine::Vec2 pos,
+                         CardChoiceHandler& handler) {
+    storyCard = true;
+    story = storyRef;
+    storyController = &handler;
+    startPos = pos;
+    isLoaded = true;
+}
+
+void CardLogic::AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos,
+                          CardChoiceHandler& handler) {
+    randomCard = true;
+    randomEvent = randomRef;
+    randomEventManager = &handler;
+    startPos = pos;
+}
+
+void CardLogic::AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos,
+                          CardChoiceHandler& handler) {
+    isGlobalEvent = true;
+    globalEvent = globalRef;
+    randomEventManager = &handler;
+    startPos = pos;
+}
+
+void CardLogic::AddGauntlet(engine::Vec2 pos, CardChoiceHandler& board) {
+    isGauntletCard = true;
+    boardGame = &board;
+    startPos = pos;
+    isLoaded = true;
+}
+
+void CardLogic::SetInvestInfo() {
+    Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr;
+    if (startup == nullptr) {
+        return;
+    }
+    equityOnOffer = startup->equityInRound;
+    costPercent = startup->costPercent;
+    companyName = startup->companyName;
+}
+
+void CardLogic::OnUpdate() {
+    if (uiNewspaper != nullptr) {
+        newspaperActive = uiNewspaper->paperActive;
+    }
+    HandleHoldAndRelease();
+    Travel();
+    if (startupCard) {
+        PitchGestures();
+    } else if (IsSideCard()) {
+        SideGestures();
+    }
+    isKeyReleaseFrame_ = false;
+}
+
+bool CardLogic::IsBlockedByScreens() const {
+    return (noticeManager != nullptr && noticeManager->isNoticePlaying) || newspaperActive;
+}
+
+void CardLogic::HandleHoldAndRelease() {
+    const engine::Input& input = GetScene().GetInput();
+    const bool isPointerHeld = !isKeyHeld_ && input.GetPointer() && isMouseOver;
+    const bool isPitchOpen = gameLogic != nullptr && gameLogic->isPitchOpen;
+    if ((isKeyHeld_ || isPointerHeld) && !IsBlockedByScreens() && !isPitchOpen) {
+        heldTime += GetScene().Clock().DeltaTime();
+        if (heldTime > dragHold + kTimeTolerance && !isTutorialOverride) {
+            isDragged = true;
+        }
+        return;
+    }
+    const bool isReleased = isKeyReleaseFrame_ || (input.GetPointerUp() && isMouseOver);
+    if (isReleased && !IsBlockedByScreens()) {
+        if (heldTime <= tapTime + kTimeTolerance) {
+            OpenPitch();
+            CloseInvestmentCanvas();
+        } else {
+            isDropped = true;
+        }
+    }
+    heldTime = 0.0f;
+    isDragged = false;
+}
+
+void CardLogic::Travel() {
+    engine::Entity& e = GetEntity();
+    if (engine::HitArea* hit = e.GetComponent<engine::HitArea>()) {
+        hit->sortingOrder = isDragged ? heldSortingOrder : 0;
+    }
+    if (isDragged) {
+        if (isKeyHeld_) {
+            e.SetPosition(keyPosition_);
+            return;
+        }
+        engine::Scene& scene = GetScene();
+        if (const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene)) {
+            const engine::Input& input = scene.GetInput();
+            e.SetPosition(input.ScreenToWorld(input.PointerPosition(), *camera));
+        }
+        return;
+    }
+    if (isLocked) {
+        return;
+    }
+    e.SetPosition(StepToward(e.Position(), startPos, fMoveSpeed));
+    e.localRotation = 0.0f;
+}
+
+void CardLogic::PitchGestures() {
+    const float y = GetEntity().Position().y - startPos.y;
+    const bool isOver = isMouseOver || isKeyHeld_ || isKeyReleaseFrame_;
+    if (isDragged && isOver && heldTime > zoneHold + kTimeTolerance) {
+        if (y >= zoneHeight) {
+            OpenInvestmentCanvas();
+        } else if (y > -zoneHeight) {
+            CloseInvestmentCanvas();
+            if (gameLogic != nullptr) {
+                gameLogic->CloseBinCanvas();
+            }
+        } else if (gameLogic != nullptr) {
+            gameLogic->OpenBinCanvas();
+        }
+        return;
+    }
+    if (y >= releaseDistance && isDropped && isOver) {
+        Positive();
+        isDropped = false;
+    } else if (y >= -releaseDistance && y < releaseDistance && isDropped) {
+        isDropped = false;
+        CloseInvestmentCanvas();
+        if (gameLogic != nullptr) {
+            gameLogic->CloseBinCanvas();
+        }
+    } else if (y < -zoneHeight && isDropped && isOver) {
+        NegNoPositive();
+        isDropped = false;
+    }
+}
+
+void CardLogic::SideGestures() {
+    const float x = GetEntity().Position().x - startPos.x;
+    if (x >= releaseDistance && isDropped) {
+        Positive();
+    } else if (x <= -releaseDistance && isDropped) {
+        Negative();
+    }
+}
+
+void CardLogic::OnLateUpdate() {
+    if (!isLoaded) {
+        return;
+    }
+    engine::Entity& e = GetEntity();
+    targetAngles = {0.0f, 0.0f, tiltPerUnit * e.Position().x};
+    e.localRotation = targetAngles[2];
+}
+
+void CardLogic::OpenPitch() {
+    if (startupCard) {
+        if (gameLogic != nullptr) {
+            gameLogic->OpenPitchCanvas();
+        }
+        if (isTutorialOverride) {
+            return;
+        }
+        // The guided game has a deck of its own; the table's deck is the other one.
+        UI_PitchDeck* deck = nullptr;
+        for (UI_PitchDeck* d : GetScene().FindAll<UI_PitchDeck>()) {
+            if (!d->isTutorialOverride) {
+                deck = d;
+                break;
+            }
+        }
+        if (deck != nullptr) {
+            ui_PitchDeck = deck;
+            deck->OpenPitch(GetEntity());
+        }
+    } else if (isGlobalEvent) {
+        Positive();
+    }
+}
+
+void CardLogic::OpenInvestmentCanvas() {
+    if (!startupCard || isTutorialOverride) {
+        return;
+    }
+    if (!isSliderOn) {
+        if (gameLogic != nullptr) {
+            gameLogic->OpenInvestmentCanvas();
+        }
+        ui_InvestmentSlider = GetScene().Find<UI_InvestmentSlider>();
+        isSliderOn = true;
+    }
+    if (ui_InvestmentSlider != nullptr) {
+        ui_InvestmentSlider->SetSliderValues(equityOnOffer, costPercent, GetEntity().Position(),
+                                             companyName);
+    }
+}
+
+void CardLogic::CloseInvestmentCanvas() {
+    if (!startupCard) {
+        return;
+    }
+    if (gameLogic != nullptr) {
+        gameLogic->CloseInvestmentCanvas();
+    }
+    ui_InvestmentSlider = nullptr;
+    isSliderOn = false;
+}
+
+void CardLogic::Positive() {
+    if (startupCard) {
+        if (investedCode > 0 || isTutorialOverride || ui_InvestmentSlider == nullptr) {
+            return;
+        }
+        Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr;
+        if (startup == nullptr) {
+            return;
+        }
+        const float share = ui_InvestmentSlider->ReturnPercentage();
+        equityBought = share;
+        startup->Invest(share, share * 100.0f * costPercent);
+        if (!startup->inPortfolio) {
+            // The refusal hid the panel; the card forgets it too, so that the next hold in the
+            // zone opens it again instead of buying through a hidden slider.
+            CloseInvestmentCanvas();
+            return;
+        }
+        investedCode = 1;
+        CloseInvestmentCanvas();
+        GoToUpPos();
+        StartRoutine(RemoveObject());
+        if (gameLogic != nullptr) {
+            gameLogic->ProgressTurn();
+        }
+        return;
+    }
+    if (randomCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        const int answered = actionIndex;
+        actionIndex += 1;
+        if (answered == 0) {
+            if (randomEventManager != nullptr) {
+                randomEventManager->Positive();
+            }
+            SpinCard();
+            StartRoutine(DelayedRelease());
+        } else if (answered == 1) {
+            GoToDealPos();
+            if (randomEventManager != nullptr) {
+                randomEventManager->Positive();
+            }
+            StartRoutine(RemoveObject());
+        }
+        return;
+    }
+    if (storyCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        GoToDealPos();
+        StartRoutine(RemoveObject());
+        if (storyController != nullptr) {
+            storyController->Positive();
+        }
+        return;
+    }
+    if (isGlobalEvent) {
+        // A global event card is judged again every frame while it flies off; one launch only.
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        GoToDealPos();
+        if (randomEventManager != nullptr) {
+            randomEventManager->Positive();
+        }
+        StartRoutine(RemoveObject());
+        return;
+    }
+    if (isGauntletCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        GoToDealPos();
+        if (boardGame != nullptr) {
+            boardGame->Positive();
+        }
+        StartRoutine(RemoveObject());
+    }
+}
+
+void CardLogic::Negative() {
+    if (startupCard) {
+        if (isTutorialOverride || isRejectBlocked) {
+            return;
+        }
+        if (Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr) {
+            startup->RejectPitch();
+        }
+        StartRoutine(RemoveObject());
+        GoToDealPos();
+        return;
+    }
+    if (randomCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        const int answered = actionIndex;
+        actionIndex += 1;
+        if (answered == 0) {
+            if (randomEventManager != nullptr) {
+                randomEventManager->Negative();
+            }
+            SpinCard();
+            StartRoutine(DelayedRelease());
+        } else if (answered == 1) {
+            GoToDealPos();
+            StartRoutine(RemoveObject());
+            if (randomEventManager != nullptr) {
+                randomEventManager->Negative();
+            }
+        }
+        return;
+    }
+    if (storyCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        GoToDealPos();
+        StartRoutine(RemoveObject());
+        if (storyController != nullptr) {
+            storyController->Negative();
+        }
+        return;
+    }
+    if (isGauntletCard) {
+        if (selectedCode > 0) {
+            return;
+        }
+        GoToDealPos();
+        StartRoutine(RemoveObject());
+        selectedCode = 1;
+        if (boardGame != nullptr) {
+            boardGame->Negative();
+        }
+        return;
+    }
+    if (isGlobalEvent) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
+        GoToDealPos();
+        // A global event has one outcome, whichever way it is swiped.
+        if (randomEventManager != nullptr) {
+            randomEventManager->Positive();
+        }
+        StartRoutine(RemoveObject());
+    }
+}
+
+void CardLogic::NegNoPositive() {
+    if (!startupCard || isTutorialOverride || isRejectBlocked || selectedCode != 0) {
+        return;
+    }
+    selectedCode = 1;
+    StartRoutine(RemoveObject());
+    if (Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr) {
+        startup->RejectPitchNoInvest();
+    }
+    GoToDealPos();
+}
+
+void CardLogic::SpinCard() {
+    if (!randomCard || anim == nullptr) {
+        return;
+    }
+    anim->SetTrigger("FlipRandomCard");
+    // The flip state only marks its first entry; from the second on it raises "isOn".
+    if (wasFlipped_) {
+        anim->SetBool("isOn", true);
+    }
+    wasFlipped_ = true;
+}
+
+engine::Routine CardLogic::RemoveObject() {
+    if (gameLogic != nullptr) {
+        gameLogic->RemoveCardOnDeck(*this);
+    }
+    fMoveSpeed = leavingSpeed;
+    co_await engine::WaitSeconds(0.2f);
+    GetScene().Destroy(GetEntity());
+}
+
+engine::Routine CardLogic::DelayedRelease() {
+    co_await engine::WaitSeconds(0.5f);
+    isDropped = false;
+    selectedCode = 0;
+}
+
+void CardLogic::SetUpFocus() {
+    engine::Focusable* focus = GetEntity().GetComponent<engine::Focusable>();
+    if (focus == nullptr) {
+        return;
+    }
+    focus->isDraggable = true;
+    focus->onGrab = [this] { KeyGrab(); };
+    focus->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
+    focus->onDrop = [this] { KeyDrop(); };
+    focus->onCancel = [this] { KeyCancel(); };
+}
+
+void CardLogic::KeyGrab() {
+    isKeyHeld_ = true;
+    hasKeyMoved_ = false;
+    keyPosition_ = GetEntity().Position();
+}
+
+void CardLogic::KeyMove(engine::FocusDirection direction) {
+    if (!isKeyHeld_) {
+        return;
+    }
+    hasKeyMoved_ = true;
+    const bool isInSliderZone = keyPosition_.y - startPos.y >= zoneHeight - 1e-4f;
+    const float vertical = isInSliderZone ? keyFineStep : keyStep;
+    switch (direction) {
+        case engine::FocusDirection::Up: keyPosition_.y += vertical; break;
+        case engine::FocusDirection::Down: keyPosition_.y -= vertical; break;
+        case engine::FocusDirection::Left: keyPosition_.x -= keySideStep; break;
+        case engine::FocusDirection::Right: keyPosition_.x += keySideStep; break;
+    }
+}
+
+void CardLogic::KeyDrop() {
+    if (!isKeyHeld_) {
+        return;
+    }
+    isKeyHeld_ = false;
+    isKeyReleaseFrame_ = true;
+    // Put down where it was picked up, the card was only pressed: that is a tap.
+    if (!hasKeyMoved_) {
+        heldTime = 0.0f;
+    }
+}
+
+void CardLogic::KeyCancel() {
+    if (!isKeyHeld_) {
+        return;
+    }
+    isKeyHeld_ = false;
+    heldTime = 0.0f;
+    isDragged = false;
+    CloseInvestmentCanvas();
+    if (gameLogic != nullptr && startupCard) {
+        gameLogic->CloseBinCanvas();
+    }
+}
+
+}  // namespace game

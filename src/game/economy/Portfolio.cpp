@@ -1,0 +1,570 @@
+#include "game/economy/Portfolio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/fields/FieldVisitor.h"
+#include "engine/random/RandomSource.h"
+#include "engine/stores/SaveStore.h"
+#include "engine/widgets/Label.h"
+#include "game/companies/CharacterBank.h"
+#include "game/companies/Startup.h"
+#include "game/core/GameLogic.h"
+#include "game/core/TutorialHooks.h"
+#include "game/core/UI_InvestmentNotice.h"
+#include "game/events/NoticeManager.h"
+#include "game/progression/GameOverManager.h"
+#include "game/progression/UI_LevelUp.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kUpdateStat = "UpdateStat";
+constexpr float kLevelOneCosts = 500.0f;
+constexpr int kLevelOneTarget = 2;
+constexpr float kCostsStepAboveTop = 100000.0f;
+constexpr int kTopStageLevel = 40;
+
+struct StageRow {
+    int level;
+    int stage;
+    float runningCosts;
+};
+
+constexpr StageRow kStageRows[] = {
+    {10, 1, 20000.0f},
+    {20, 2, 50000.0f},
+    {30, 3, 100000.0f},
+    {kTopStageLevel, 4, 1000000.0f},
+};
+
+constexpr float kAdvertRewards[] = {50000.0f, 200000.0f, 600000.0f, 5000000.0f, 0.0f};
+
+std::vector<engine::Entity*> Live(const std::vector<engine::Handle<engine::Entity>>& list) {
+    std::vector<engine::Entity*> out;
+    out.reserve(list.size());
+    for (const auto& handle : list) {
+        if (engine::Entity* e = handle.Get()) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+void DropDead(std::vector<engine::Handle<engine::Entity>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const engine::Handle<engine::Entity>& h) {
+                                  return h.IsDestroyed() || h->IsDestroyed();
+                              }),
+               list.end());
+}
+
+bool Contains(const std::vector<engine::Handle<engine::Entity>>& list,
+              const engine::Entity& entity) {
+    return std::any_of(list.begin(), list.end(), [&](const engine::Handle<engine::Entity>& h) {
+        return h.Get() == &entity;
+    });
+}
+
+bool Remove(std::vector<engine::Handle<engine::Entity>>& list, const engine::Entity& entity) {
+    const auto before = list.size();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const engine::Handle<engine::Entity>& h) {
+                                  return h.Get() == &entity;
+                              }),
+               list.end());
+    return list.size() != before;
+}
+
+std::vector<engine::Handle<engine::Entity>> HandlesOf(const std::vector<engine::Entity*>& list) {
+    std::vector<engine::Handle<engine::Entity>> out;
+    for (engine::Entity* e : list) {
+        if (e != nullptr) {
+            out.push_back(e->GetHandle());
+        }
+    }
+    return out;
+}
+
+float Finite(float amount) {
+    return std::isfinite(amount) ? amount : 0.0f;
+}
+
+std::string NameAt(const std::vector<std::string>& names, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
+        return std::string();
+    }
+    return names[static_cast<std::size_t>(index)];
+}
+
+void Pulse(engine::Animator* anim) {
+    if (anim != nullptr) {
+        anim->Play(kUpdateStat);
+    }
+}
+
+}  // namespace
+
+float Portfolio::AdvertReward(int fundingStage) {
+    if (fundingStage < 0 || fundingStage >= stageCount) {
+        return 0.0f;
+    }
+    return kAdvertRewards[fundingStage];
+}
+
+int Portfolio::StageForLevel(int level) {
+    int result = 0;
+    for (const StageRow& row : kStageRows) {
+        if (level >= row.level) {
+            result = row.stage;
+        }
+    }
+    return result;
+}
+
+void Portfolio::VisitFields(engine::FieldVisitor& v) {
+    v.Field("portfolioCash", portfolioCash);
+    v.Field("startingCash", startingCash);
+    v.Field("portfolioValue", portfolioValue);
+    v.Field("totalAssets", totalAssets);
+    v.Field("runningCosts", runningCosts);
+    v.Field("playerLevel", playerLevel);
+    v.Field("levelUpTarget", levelUpTarget);
+    v.Field("stage", stage);
+    v.Field("playerStages", playerStages);
+    v.Field("playerStage", playerStage);
+    v.Field("investments", investments);
+    v.Field("exits", exits);
+    v.Field("turns", turns);
+    v.Field("cashInvested", cashInvested);
+    v.Field("cashMade", cashMade);
+    v.Field("bestDeal", bestDeal);
+    v.Field("isCashWin", isCashWin);
+    v.Field("isExitWin", isExitWin);
+    v.Field("isTurnsWin", isTurnsWin);
+    v.Field("winType", winType);
+    v.Field("isGameOver", isGameOver);
+    v.Field("isSandbox", isSandbox);
+    v.Field("isNewGame", isNewGame);
+    v.Field("isLoaded", isLoaded);
+    v.Field("isTutorialOverride", isTutorialOverride);
+    v.Entities("portfolioCompanies", Live(portfolioCompanies));
+    v.Entities("exitedCompanies", Live(exitedCompanies));
+    v.Field("totalAssetList", totalAssetList);
+    v.Field("cashList", cashList);
+    v.Field("assoName1", assoName1);
+    v.Field("assoSurname1", assoSurname1);
+    v.Field("assoImage1", assoImage1);
+    v.Field("assoName2", assoName2);
+    v.Field("assoSurname2", assoSurname2);
+    v.Field("assoImage2", assoImage2);
+}
+
+void Portfolio::OnCreate() {
+    engine::Scene& scene = GetScene();
+    characterBank = scene.Find<CharacterBank>();
+    gameOverManager = scene.Find<GameOverManager>();
+    noticeManager = scene.Find<NoticeManager>();
+    gameLogic = scene.Find<GameLogic>();
+    if (investNotice == nullptr) {
+        investNotice = scene.Find<UI_InvestmentNotice>();
+    }
+    if (isTutorialOverride) {
+        manTutorial = scene.Find<TutorialHooks>();
+    }
+    turns = 0;
+    isGameOver = false;
+}
+
+void Portfolio::OnStart() {
+    isNewGame = GetScene().Saves().LoadFlag("isNewGame", isNewGame);
+    if (isNewGame) {
+        StartNewFirm();
+    } else if (isTutorialOverride) {
+        playerLevel = 1;
+        portfolioCash = startingCash;
+        UiValueUpdate();
+    } else {
+        LoadAll();
+        totalAssets = portfolioCash + portfolioValue;
+        UiValueUpdate();
+    }
+    if (failFlag != nullptr) {
+        failFlag->SetActive(false);
+    }
+    SetTeam();
+    isLoaded = true;
+    if (ui_LevelUp == nullptr) {
+        ui_LevelUp = GetScene().Find<UI_LevelUp>();
+    }
+}
+
+void Portfolio::StartNewFirm() {
+    portfolioValue = 0.0f;
+    portfolioCash = startingCash;
+    totalAssets = portfolioCash;
+    RecordHistory();
+    playerLevel = 1;
+    exits = 0;
+    UiValueUpdate();
+    if (ui_LevelUp != nullptr) {
+        ui_LevelUp->FirmLaunch();
+    }
+}
+
+void Portfolio::SetTeam() {
+    if (characterBank == nullptr) {
+        return;
+    }
+    assoName1 = characterBank->GetMaleName();
+    assoSurname1 = characterBank->GetSurname();
+    assoImage1 = characterBank->GetMaleSprite(0, 0);
+    assoName2 = characterBank->GetFemaleName();
+    assoSurname2 = characterBank->GetSurname();
+    assoImage2 = characterBank->GetFemaleSprite(0, 0);
+}
+
+void Portfolio::ProgressTurn() {
+    if (failFlag != nullptr) {
+        failFlag->SetActive(false);
+    }
+    portfolioValue = 0.0f;
+    ++turns;
+    if (turns >= 2) {
+        portfolioCash -= runningCosts;
+    }
+    if (portfolioCash < 0.0f) {
+        GameOver();
+        portfolioCash = 0.0f;
+        if (cashText != nullptr) {
+            cashText->text = "£0";
+        }
+    }
+    CheckWin();
+
+    // The walk covers the companies held when it begins, each once: the steps below move
+    // companies off the list while it is being walked.
+    DropDestroyed();
+    const std::vector<engine::Handle<engine::Entity>> held = portfolioCompanies;
+    for (const auto& handle : held) {
+        engine::Entity* entity = handle.Get();
+        Startup* startup = entity != nullptr ? entity->GetComponent<Startup>() : nullptr;
+        if (startup == nullptr) {
+            continue;
+        }
+        if (startup->companyStageIndex > 3) {
+            AddToExitList(*entity);
+        }
+        startup->ProgressTime();
+        portfolioValue += Finite(startup->investedValue);
+        if (startup->isFailing && failFlag != nullptr) {
+            failFlag->SetActive(true);
+        }
+    }
+
+    totalAssets = portfolioCash + portfolioValue;
+    RecordHistory();
+    if (portfolioCash > 0.0f) {
+        StartRoutine(CheckForUpdates());
+    }
+    UiValueUpdate();
+}
+
+void Portfolio::RecordHistory() {
+    totalAssetList.push_back(totalAssets);
+    cashList.push_back(portfolioCash);
+}
+
+engine::Routine Portfolio::CheckForUpdates() {
+    co_await engine::WaitSeconds{0.2f};
+    if (noticeManager != nullptr) {
+        noticeManager->CheckNotice();
+    }
+}
+
+void Portfolio::CheckWin() {
+    if (bestDeal >= cashGoal && !isCashWin) {
+        winType = winCash;
+        GameWon();
+        isCashWin = true;
+    }
+    if (exits >= exitGoal && !isExitWin) {
+        winType = winExits;
+        GameWon();
+        isExitWin = true;
+    }
+    if (turns >= turnsGoal && !isTurnsWin) {
+        winType = winTurns;
+        GameWon();
+        isTurnsWin = true;
+    }
+    if (!isTutorialOverride) {
+        SaveAll();
+    }
+}
+
+void Portfolio::AddToPortfolio(engine::Entity& startup, float playerCost) {
+    const float cost = Finite(playerCost);
+    if (!IsHeld(startup)) {
+        portfolioCompanies.push_back(startup.GetHandle());
+    }
+    Startup* company = startup.GetComponent<Startup>();
+    ++investments;
+    if (investments <= beginnersLuckInvestments && company != nullptr) {
+        company->isBeginnersLuck = true;
+    }
+    cashInvested += cost;
+    portfolioCash -= cost;
+    if (investNotice != nullptr) {
+        investNotice->LaunchNotice(company != nullptr ? company->companyName : startup.Name(),
+                                   cost);
+    }
+    CheckPlayerLevel();
+}
+
+void Portfolio::InsufficientCash() {
+    if (investNotice != nullptr) {
+        investNotice->InsufficientFunds();
+    }
+}
+
+void Portfolio::CheckPlayerLevel() {
+    if (isTutorialOverride) {
+        return;
+    }
+    if (playerLevel < 2) {
+        playerLevel = 1;
+        playerStage = "Seed";
+        runningCosts = kLevelOneCosts;
+        levelUpTarget = kLevelOneTarget;
+    }
+    if (investments < levelUpTarget) {
+        return;
+    }
+    ++playerLevel;
+    const bool isStageUp = ApplyLevelRow(playerLevel);
+    if (ui_LevelUp != nullptr) {
+        ui_LevelUp->LevelUpCalled(playerLevel, isStageUp, runningCosts, stage);
+    }
+    levelUpTarget += GetScene().Random().Range(2, 4);
+}
+
+bool Portfolio::ApplyLevelRow(int level) {
+    for (const StageRow& row : kStageRows) {
+        if (level == row.level) {
+            stage = row.stage;
+            playerStage = NameAt(playerStages, stage);
+            runningCosts = row.runningCosts;
+            return true;
+        }
+    }
+    if (level > kTopStageLevel) {
+        runningCosts += kCostsStepAboveTop;
+    }
+    return false;
+}
+
+void Portfolio::ReInvest(float cost) {
+    const float paid = Finite(cost);
+    portfolioCash -= paid;
+    cashInvested += paid;
+    RefreshFailFlag();
+    UiValueUpdate();
+}
+
+void Portfolio::RefreshFailFlag() {
+    if (failFlag == nullptr) {
+        return;
+    }
+    failFlag->SetActive(false);
+    for (Startup* startup : HeldStartups()) {
+        if (startup->isFailing) {
+            failFlag->SetActive(true);
+            return;
+        }
+    }
+}
+
+void Portfolio::StartupExit(float value, const std::string& companyName) {
+    const float paid = Finite(value);
+    portfolioCash += paid;
+    cashMade += paid;
+    UiValueUpdate();
+    if (paid > recordDealFloor && paid > bestDeal) {
+        bestDeal = paid;
+        engine::SaveStore& saves = GetScene().Saves();
+        if (!isTutorialOverride) {
+            saves.SaveFloat("BestDeal", bestDeal);
+        }
+        if (ui_LevelUp != nullptr) {
+            ui_LevelUp->LaunchPaperDeal(bestDeal, companyName);
+        }
+        if (!isTutorialOverride && saves.LoadFloat("BestEverDeal", 0.0f) < bestDeal) {
+            saves.SaveFloat("BestEverDeal", bestDeal);
+        }
+    }
+}
+
+void Portfolio::AddToExitList(engine::Entity& startup) {
+    ++exits;
+    RemoveFromPortfolio(startup);
+    if (!Contains(exitedCompanies, startup)) {
+        exitedCompanies.push_back(startup.GetHandle());
+    }
+}
+
+void Portfolio::RemoveExitList(engine::Entity& startup) {
+    Remove(exitedCompanies, startup);
+}
+
+bool Portfolio::RemoveFromPortfolio(engine::Entity& startup) {
+    return Remove(portfolioCompanies, startup);
+}
+
+void Portfolio::GameOver() {
+    isGameOver = true;
+    if (gameLogic != nullptr) {
+        gameLogic->BlockCards();
+    }
+    if (gameOverManager != nullptr) {
+        gameOverManager->GameOver(turns, cashMade, cashInvested, playerLevel, exits);
+    }
+}
+
+void Portfolio::GameWon() {
+    isGameOver = true;
+    if (gameOverManager != nullptr) {
+        gameOverManager->GameWon(turns, cashMade, cashInvested, playerLevel, exits, winType);
+    }
+}
+
+void Portfolio::AdWatchReward() {
+    if (gameLogic != nullptr) {
+        gameLogic->UnblockCards();
+    }
+    portfolioCash += AdvertReward(stage);
+    UiValueUpdate();
+}
+
+void Portfolio::UiValueUpdate() {
+    if (turnsText != nullptr) {
+        turnsText->text = std::to_string(turns);
+    }
+    Pulse(turnsAnim);
+    totalAssets = portfolioCash + portfolioValue;
+    if (portfolioValueText != nullptr) {
+        portfolioValueText->text = valueDisplay_.Format(portfolioValue, portfolioValueText->text);
+    }
+    Pulse(portfolioValueAnim);
+    if (cashText != nullptr) {
+        cashText->text = cashDisplay_.Format(portfolioCash, cashText->text);
+    }
+    Pulse(cashAnim);
+}
+
+std::vector<Startup*> Portfolio::HeldStartups() const {
+    std::vector<Startup*> out;
+    for (const auto& handle : portfolioCompanies) {
+        engine::Entity* entity = handle.Get();
+        if (entity == nullptr || entity->IsDestroyed()) {
+            continue;
+        }
+        if (Startup* startup = entity->GetComponent<Startup>()) {
+            out.push_back(startup);
+        }
+    }
+    return out;
+}
+
+bool Portfolio::IsHeld(const engine::Entity& startup) const {
+    return Contains(portfolioCompanies, startup);
+}
+
+void Portfolio::DropDestroyed() {
+    DropDead(portfolioCompanies);
+    DropDead(exitedCompanies);
+}
+
+bool Portfolio::CanSave() const {
+    return isLoaded && !isTutorialOverride;
+}
+
+void Portfolio::OnAppPause(bool paused) {
+    (void)paused;
+    if (CanSave()) {
+        SaveAll();
+    }
+}
+
+void Portfolio::OnAppQuit() {
+    if (CanSave()) {
+        SaveAll();
+    }
+}
+
+void Portfolio::SaveAll() {
+    engine::SaveStore& saves = GetScene().Saves();
+    saves.SaveEntities("PortfolioCompanies", Live(portfolioCompanies));
+    saves.SaveEntities("ExitedCompanies", Live(exitedCompanies));
+    saves.SaveFloat("FirmCash", portfolioCash);
+    saves.SaveInt("Exits", exits);
+    saves.SaveInt("PlayerLevel", playerLevel);
+    saves.SaveInt("Turns", turns);
+    saves.SaveFloats("PortfolioCashList", cashList);
+    saves.SaveFloats("PortfolioTotalAssetList", totalAssetList);
+    saves.SaveFloat("CashMade", cashMade);
+    saves.SaveFloat("CashInvested", cashInvested);
+    saves.SaveInt("Investments", investments);
+    saves.SaveFloat("RunningCosts", runningCosts);
+    saves.SaveInt("LevelUpTarget", levelUpTarget);
+    saves.SaveFloat("BestDeal", bestDeal);
+}
+
+void Portfolio::LoadAll() {
+    engine::SaveStore& saves = GetScene().Saves();
+    portfolioCash = saves.LoadFloat("FirmCash", portfolioCash);
+    exits = saves.LoadInt("Exits", exits);
+    turns = saves.LoadInt("Turns", turns);
+    playerLevel = std::max(1, saves.LoadInt("PlayerLevel", playerLevel));
+    runningCosts = saves.LoadFloat("RunningCosts", runningCosts);
+    if (auto held = saves.LoadEntities("PortfolioCompanies", GetScene(), &GetEntity())) {
+        portfolioCompanies = HandlesOf(*held);
+    }
+    cashList = saves.LoadFloats("PortfolioCashList", cashList);
+    cashMade = saves.LoadFloat("CashMade", cashMade);
+    cashInvested = saves.LoadFloat("CashInvested", cashInvested);
+    totalAssetList = saves.LoadFloats("PortfolioTotalAssetList", totalAssetList);
+    investments = saves.LoadInt("Investments", investments);
+    levelUpTarget = saves.LoadInt("LevelUpTarget", levelUpTarget);
+    bestDeal = saves.LoadFloat("BestDeal", bestDeal);
+    AdoptLoaded(portfolioCompanies);
+    if (auto exited = saves.LoadEntities("ExitedCompanies", GetScene(), &GetEntity())) {
+        exitedCompanies = HandlesOf(*exited);
+    }
+    AdoptLoaded(exitedCompanies);
+
+    // The stage is not stored; a resumed firm takes the stage of its level so that its stories,
+    // advert reward and gauntlet length match where it stands.
+    stage = StageForLevel(playerLevel);
+    playerStage = NameAt(playerStages, stage);
+
+    portfolioValue = 0.0f;
+    for (Startup* startup : HeldStartups()) {
+        portfolioValue += Finite(startup->investedValue);
+    }
+}
+
+void Portfolio::AdoptLoaded(std::vector<engine::Handle<engine::Entity>>& companies) {
+    for (const auto& handle : companies) {
+        engine::Entity* entity = handle.Get();
+        entity->SetParent(&GetEntity());
+        if (Startup* startup = entity->GetComponent<Startup>()) {
+            startup->isLoaded = true;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,500 @@
+#include "game/events/NoticeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/fields/FieldVisitor.h"
+#include "engine/random/RandomSource.h"
+#include "engine/stores/PreferenceStore.h"
+#include "engine/stores/SaveStore.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/companies/CompanyTeam.h"
+#include "game/companies/Startup.h"
+#include "game/economy/NumberFormat.h"
+#include "game/economy/Portfolio.h"
+#include "game/events/EventNoticeSource.h"
+#include "game/minigames/IPOManager.h"
+
+namespace game {
+
+namespace {
+
+using EntityList = std::vector<engine::Handle<engine::Entity>>;
+
+bool Contains(const EntityList& list, const engine::Entity& entity) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; });
+}
+
+void Append(EntityList& list, engine::Entity& entity) {
+    if (!Contains(list, entity)) {
+        list.push_back(entity.GetHandle());
+    }
+}
+
+void DropFront(EntityList& list) {
+    if (!list.empty()) {
+        list.erase(list.begin());
+    }
+}
+
+std::vector<engine::Entity*> Live(const EntityList& list) {
+    std::vector<engine::Entity*> out;
+    for (const auto& h : list) {
+        if (engine::Entity* e = h.Get(); e && !e->IsDestroyed()) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+// A fraction as a whole percentage with thousands separators. A return on nothing invested is
+// not a number; it reads as 0 %.
+std::string Percent(float fraction) {
+    const double percent = static_cast<double>(fraction) * 100.0;
+    return NumberFormat::Format(std::isfinite(percent) ? percent : 0.0, 0) + "%";
+}
+
+bool IsUnder(const engine::Entity& entity, const engine::Entity& ancestor) {
+    for (const engine::Entity* e = &entity; e; e = e->Parent()) {
+        if (e == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A saved queue holds copies of the companies it names. The companies themselves are brought
+// back by the portfolio, so each copy stands for the live company of the same name (one that
+// has the same exit code first); a copy with no live company is dropped.
+engine::Entity* LiveTwin(const engine::Entity& copy, const engine::Entity& copies,
+                         const std::vector<engine::Entity*>& taken) {
+    engine::Scene& scene = copy.GetScene();
+    auto isFree = [&](const engine::Entity& e) {
+        return !e.IsDestroyed() && !IsUnder(e, copies) &&
+               std::find(taken.begin(), taken.end(), &e) == taken.end();
+    };
+    if (const Startup* saved = copy.GetComponent<Startup>()) {
+        engine::Entity* sameName = nullptr;
+        for (Startup* live : scene.FindAll<Startup>()) {
+            engine::Entity& e = live->GetEntity();
+            if (!isFree(e) || live->companyName != saved->companyName) {
+                continue;
+            }
+            if (live->exit == saved->exit) {
+                return &e;
+            }
+            if (!sameName) {
+                sameName = &e;
+            }
+        }
+        return sameName;
+    }
+    for (engine::Component* c : scene.ComponentsInCreationOrder()) {
+        if (c && dynamic_cast<EventNoticeSource*>(c) && c->GetEntity().Name() == copy.Name() &&
+            isFree(c->GetEntity())) {
+            return &c->GetEntity();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void NoticeManager::VisitFields(engine::FieldVisitor& v) {
+    v.Entities("randomEvents", Live(randomEvents));
+    v.Entities("exitedCompanies", Live(exitedCompanies));
+    v.Entities("ipoCompanies", Live(ipoCompanies));
+    v.Field("exitIndex", exitIndex);
+    v.Field("randomIndex", randomIndex);
+    v.Field("ipoIndex", ipoIndex);
+    v.Field("isNoticePlaying", isNoticePlaying);
+    v.Field("isIPONotice", isIPONotice);
+    v.Field("isLoaded", isLoaded);
+    v.Field("isTutorialOveride", isTutorialOveride);
+    v.Field("valueStatement", valueStatement);
+    v.Field("investedReturnStatement", investedReturnStatement);
+    v.Field("valueAtExit", valueAtExit);
+    v.Field("fxIndex", fxIndex);
+    v.Field("otherfirms", otherfirms);
+}
+
+void NoticeManager::OnCreate() {
+    engine::Scene& scene = GetScene();
+    ipoManager = scene.Find<IPOManager>();
+    portfolio = scene.Find<Portfolio>();
+    audioSource = GetEntity().GetComponent<engine::AudioSource>();
+    if (exitNotice && exitNotice->IsActiveSelf()) {
+        exitNotice->SetActive(false);
+    }
+}
+
+void NoticeManager::OnStart() {
+    if (isTutorialOveride) {
+        exitIndex = randomIndex = ipoIndex = 0;
+        isLoaded = true;
+        isIPONotice = false;
+        return;
+    }
+    StartRoutine(StartUp());
+}
+
+// The queues name companies that the portfolio brings back before the first frame and that set
+// themselves up in their own first frame; they are matched and settled one frame later.
+engine::Routine NoticeManager::StartUp() {
+    co_await engine::NextFrame{};
+    LoadAllLists();
+    exitIndex = randomIndex = ipoIndex = 0;
+    isLoaded = true;
+    isIPONotice = false;
+    CheckNotice();
+}
+
+void NoticeManager::OnAppPause(bool paused) {
+    (void)paused;
+    SaveAll();
+}
+
+void NoticeManager::OnAppQuit() { SaveAll(); }
+
+void NoticeManager::AddToExitList(engine::Entity& startupRef) { Append(exitedCompanies, startupRef); }
+
+void NoticeManager::AddToIPOList(engine::Entity& startupRef) { Append(ipoCompanies, startupRef); }
+
+void NoticeManager::RandomNotice(engine::Entity& RandomRef) { Append(randomEvents, RandomRef); }
+
+bool NoticeManager::IsGameOver() const { return portfolio && portfolio->isGameOver; }
+
+void NoticeManager::DropDestroyed() {
+    for (EntityList* list : {&randomEvents, &exitedCompanies, &ipoCompanies}) {
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](const engine::Handle<engine::Entity>& h) {
+                                       return !h.Get() || h->IsDestroyed();
+                                   }),
+                    list->end());
+    }
+}
+
+void NoticeManager::CheckNotice() {
+    // A flotation being played keeps its notice at the front of the queue until it is priced.
+    const bool isGamePlaying = ipoManager && ipoManager->isPlaying;
+    if (IsGameOver() || isTutorialOveride || isNoticePlaying || isGamePlaying) {
+        return;
+    }
+    DropDestroyed();
+    if (!randomEvents.empty()) {
+        PlayRandomEventNotices();
+        ShowPanel(true);
+    } else if (!exitedCompanies.empty()) {
+        ShowPanel(true);
+        ShowPortraits(true);
+        PlayNotices();
+    } else if (!ipoCompanies.empty()) {
+        PlayIPONotice();
+        ShowPanel(true);
+        ShowPortraits(true);
+    } else {
+        return;
+    }
+    isNoticePlaying = true;
+}
+
+void NoticeManager::NextItem() {
+    DropDestroyed();
+    if (!randomEvents.empty()) {
+        PlayRandomEventNotices();
+    } else if (!exitedCompanies.empty()) {
+        PlayNotices();
+    } else if (ipoCompanies.empty()) {
+        StartRoutine(CloseNotice());
+    } else if (isIPONotice) {
+        StartRoutine(CloseNotice());
+        PlayGame();
+        isIPONotice = false;
+    } else {
+        PlayIPONotice();
+    }
+    RefreshPortfolio();
+}
+
+void NoticeManager::PlayRandomEventNotices() {
+    DropDestroyed();
+    if (randomEvents.empty()) {
+        return;
+    }
+    engine::Entity& front = *randomEvents.front();
+    randomManager = front.GetComponent<EventNoticeSource>();
+    isIPONotice = false;
+    if (randomManager) {
+        const CompanyTeam* team = randomManager->noticeTeam.Get();
+        ShowPortraits(randomManager->isTeamEvent && team);
+        if (randomManager->isTeamEvent && team) {
+            SetPortraits(*team);
+        }
+        SetTexts(randomManager->noticeTitle, randomManager->description1,
+                 randomManager->description2);
+    }
+    DropFront(randomEvents);
+}
+
+void NoticeManager::PlayNotices() {
+    DropDestroyed();
+    if (isTutorialOveride || exitedCompanies.empty()) {
+        return;
+    }
+    engine::Entity& front = *exitedCompanies.front();
+    Startup* company = front.GetComponent<Startup>();
+    if (!company) {
+        DropFront(exitedCompanies);
+        return;
+    }
+    startup = company->GetHandle<Startup>();
+    CompanyTeam* team = front.GetComponent<CompanyTeam>();
+    companyTeam = team ? team->GetHandle<CompanyTeam>() : engine::Handle<CompanyTeam>();
+    isIPONotice = false;
+
+    valueStatement = valueDisplay_.Format(company->value, valueStatement);
+    investedReturnStatement = returnDisplay_.Format(company->investedValue, investedReturnStatement);
+    const std::string& name = company->companyName;
+    const std::string returnLine = "Return on investment of " + investedReturnStatement +
+                                   " (ROI: " + Percent(company->returnOnInvestment) + ")";
+    switch (company->exit) {
+        case Startup::exitAcquired:
+            SetTexts("Buy out!", name + " has been acquired for " + valueStatement, returnLine);
+            fxIndex = fxSale;
+            break;
+        case Startup::exitFloated:
+            SetTexts("Initial Public Offering!",
+                     name + " floats on the stock market, raising " + valueStatement, returnLine);
+            fxIndex = fxSale;
+            break;
+        case Startup::exitBroke:
+            SetTexts("Broke!", name + " goes under and is unable to pay its debtors",
+                     "You've lost your entire investment!");
+            fxIndex = fxBroke;
+            break;
+        default: {
+            std::string rival = "Rival";
+            if (!otherfirms.empty()) {
+                rival = otherfirms[static_cast<std::size_t>(
+                    GetScene().Random().Range(0, static_cast<int>(otherfirms.size())))];
+            }
+            SetTexts("Dilution!",
+                     name + " has taken investment from " + rival + " Capstake.",
+                     "Your stake has been diluted by " +
+                         NumberFormat::Format(static_cast<double>(company->equityInRound) * 100.0,
+                                              0) +
+                         "%");
+            fxIndex = fxNone;
+            break;
+        }
+    }
+    if (team) {
+        SetPortraits(*team);
+    }
+    PlaySFX(fxIndex);
+
+    // Off the queue before settling: a failure destroys the company.
+    DropFront(exitedCompanies);
+    if (company->turnsLeft < 0) {
+        company->BrokeCompany();
+    } else if (company->exit != Startup::exitTrading) {
+        company->ExitCompany();
+    }
+}
+
+void NoticeManager::PlayIPONotice() {
+    DropDestroyed();
+    if (ipoCompanies.empty()) {
+        return;
+    }
+    engine::Entity& front = *ipoCompanies.front();
+    Startup* company = front.GetComponent<Startup>();
+    if (!company) {
+        DropFront(ipoCompanies);
+        return;
+    }
+    ShowPortraits(true);
+    isIPONotice = true;
+    startup = company->GetHandle<Startup>();
+    CompanyTeam* team = front.GetComponent<CompanyTeam>();
+    companyTeam = team ? team->GetHandle<CompanyTeam>() : engine::Handle<CompanyTeam>();
+    valueAtExit = company->value;
+    valueStatement = valueDisplay_.Format(valueAtExit, valueStatement);
+    investedReturnStatement = "Negotiate the final price";
+    if (team) {
+        SetPortraits(*team);
+    }
+    SetTexts("Initial Public Offering!",
+             company->companyName + " is set to IPO with a pre-market value of " + valueStatement,
+             investedReturnStatement);
+    fxIndex = fxFloat;
+    PlaySFX(fxIndex);
+}
+
+void NoticeManager::PlayGame() {
+    if (!ipoManager) {
+        // Without a host there is nothing to play: the flotation goes at its pre-market value.
+        FinishIPO(1.0f);
+        return;
+    }
+    ipoManager->isPlaying = true;
+    ipoManager->StartRoutine(ipoManager->PlayMiniGame(valueAtExit));
+}
+
+void NoticeManager::FinishIPO(float multiplier) {
+    DropDestroyed();
+    if (ipoCompanies.empty()) {
+        return;
+    }
+    engine::Entity& front = *ipoCompanies.front();
+    if (Startup* company = front.GetComponent<Startup>()) {
+        company->IPOChangeValue(multiplier);
+    }
+    DropFront(ipoCompanies);
+    Append(exitedCompanies, front);
+    exitIndex = 0;
+    StartRoutine(FinishingIPO());
+}
+
+engine::Routine NoticeManager::FinishingIPO() {
+    co_await engine::WaitSeconds{0.2f};
+    CheckNotice();
+}
+
+engine::Routine NoticeManager::CloseNotice() {
+    exitIndex = 0;
+    ipoIndex = 0;
+    ShowPanel(false);
+    co_await engine::WaitSeconds{0.2f};
+    isNoticePlaying = false;
+}
+
+void NoticeManager::ClearAll() {
+    randomEvents.clear();
+    exitedCompanies.clear();
+    ipoCompanies.clear();
+}
+
+void NoticeManager::PlaySFX(int index) {
+    if (!audioSource) {
+        return;
+    }
+    audioSource->Stop();
+    audioSource->SetVolume(GetScene().Preferences().GetFloat("sfxVolume", 0.5f));
+    const std::string* clip = index == fxFloat  ? &iPOFX
+                              : index == fxSale ? &acquiredFX
+                              : index == fxBroke ? &brokeFX
+                                                 : nullptr;
+    if (clip && !clip->empty()) {
+        audioSource->clip = *clip;
+        audioSource->Play();
+    }
+}
+
+void NoticeManager::SaveAll() {
+    if (!isLoaded || isTutorialOveride) {
+        return;
+    }
+    // Only entities made from a template can be brought back; the event manager's own entity
+    // is part of the scene, and its notice texts are not kept, so its notices are not saved.
+    auto savable = [](const EntityList& list) {
+        std::vector<engine::Entity*> out;
+        for (engine::Entity* e : Live(list)) {
+            out.push_back(e->TemplateName().empty() ? nullptr : e);
+        }
+        return out;
+    };
+    engine::SaveStore& saves = GetScene().Saves();
+    saves.SaveEntities(exitedKey, savable(exitedCompanies));
+    saves.SaveEntities(ipoKey, savable(ipoCompanies));
+    saves.SaveEntities(randomKey, savable(randomEvents));
+}
+
+void NoticeManager::LoadAllLists() {
+    if (isTutorialOveride) {
+        return;
+    }
+    engine::Scene& scene = GetScene();
+    engine::Entity& copies = scene.CreateEntity("LoadedNotices", &GetEntity());
+    // Copies under an inactive holder are never set up, so they draw and register nothing.
+    copies.SetActive(false);
+    std::vector<engine::Entity*> taken;
+    auto load = [&](const char* key, EntityList& list) {
+        auto loaded = scene.Saves().LoadEntities(key, scene, &copies);
+        if (!loaded) {
+            return;
+        }
+        EntityList resolved;
+        for (engine::Entity* copy : *loaded) {
+            engine::Entity* live = copy ? LiveTwin(*copy, copies, taken) : nullptr;
+            if (live) {
+                taken.push_back(live);
+            }
+            resolved.push_back(live ? live->GetHandle() : engine::Handle<engine::Entity>());
+        }
+        // An entry that did not come back gives its place to the last one.
+        for (std::size_t i = 0; i < resolved.size();) {
+            if (resolved[i].Get()) {
+                ++i;
+                continue;
+            }
+            resolved[i] = resolved.back();
+            resolved.pop_back();
+        }
+        list = std::move(resolved);
+    };
+    load(exitedKey, exitedCompanies);
+    load(ipoKey, ipoCompanies);
+    load(randomKey, randomEvents);
+    scene.Destroy(copies);
+}
+
+void NoticeManager::ShowPanel(bool show) {
+    if (exitNotice && exitNotice->IsActiveSelf() != show) {
+        exitNotice->SetActive(show);
+    }
+}
+
+void NoticeManager::ShowPortraits(bool show) {
+    if (teamImages && teamImages->IsActiveSelf() != show) {
+        teamImages->SetActive(show);
+    }
+}
+
+void NoticeManager::SetPortraits(const CompanyTeam& team) {
+    if (ceoImage) {
+        ceoImage->sprite = team.ceoSprite;
+    }
+    if (csoImage) {
+        csoImage->sprite = team.csoSprite;
+    }
+    if (cooImage) {
+        cooImage->sprite = team.cooSprite;
+    }
+}
+
+void NoticeManager::SetTexts(const std::string& title, const std::string& first,
+                             const std::string& second) {
+    if (exitHeader) {
+        exitHeader->text = title;
+    }
+    if (companyStatement) {
+        companyStatement->text = first;
+    }
+    if (returnStatement) {
+        returnStatement->text = second;
+    }
+}
+
+void NoticeManager::RefreshPortfolio() {
+    if (portfolio) {
+        portfolio->UiValueUpdate();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,437 @@
+#include "scenes/maingame/CoreBuilder.h"
+
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorMotion.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Focusable.h"
+#include "engine/input/HitArea.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LineChart.h"
+#include "engine/widgets/Slider.h"
+#include "game/companies/ContentLibrary.h"
+#include "game/core/CardLogic.h"
+#include "game/core/GameLogic.h"
+#include "game/core/ROISlider.h"
+#include "game/core/UICompanyCard.h"
+#include "game/core/UI_InvestmentNotice.h"
+#include "game/core/UI_InvestmentSlider.h"
+#include "game/core/UI_PitchDeck.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Colour;
+using engine::Entity;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr const char* kPitchCardTemplate = "PitchCard";
+constexpr int kTraitBadges = 11;
+constexpr int kSpecialisms = 4;
+
+const Colour kInk = Colour::Rgb(40, 32, 28);
+const Colour kMuted = Colour::Rgb(110, 96, 86);
+const Colour kCream = Colour::Rgb(250, 244, 232);
+const Colour kGain = Colour::Rgb(74, 144, 112);
+
+struct TextStyle {
+    float fontSize = 28.0f;
+    bool bold = false;
+    Colour colour = kInk;
+    engine::TextAlign align = engine::TextAlign::Centre;
+    float minFontSize = 18.0f;
+};
+
+Entity& MakeEntity(Scene& scene, Entity& parent, const std::string& name, Vec2 place, Vec2 size) {
+    Entity& e = scene.CreateEntity(name, &parent);
+    e.localPosition = place;
+    e.size = size;
+    return e;
+}
+
+engine::Label& MakeLabel(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
+                         Vec2 size, const TextStyle& style, const std::string& text = "") {
+    engine::Label& label = MakeEntity(scene, parent, name, place, size).AddComponent<engine::Label>(text);
+    label.fontSize = style.fontSize;
+    label.minFontSize = style.minFontSize;
+    label.bold = style.bold;
+    label.colour = style.colour;
+    label.align = style.align;
+    return label;
+}
+
+// Pictures never stop the pointer: a card or panel under them must still be the thing hit.
+engine::Image& MakeImage(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
+                         Vec2 size, const std::string& sprite) {
+    engine::Image& image = MakeEntity(scene, parent, name, place, size).AddComponent<engine::Image>(sprite);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+
+// A caption over a value, both left-aligned in a column; returns the value's label.
+engine::Label& MakeReadout(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
+                           float width, const std::string& caption) {
+    TextStyle captionStyle{24.0f, false, kMuted, engine::TextAlign::Left};
+    MakeLabel(scene, parent, name + "Caption", place + Vec2{0.0f, 26.0f}, {width, 34.0f},
+              captionStyle, caption);
+    TextStyle valueStyle{34.0f, true, kInk, engine::TextAlign::Left};
+    return MakeLabel(scene, parent, name, place - Vec2{0.0f, 14.0f}, {width, 46.0f}, valueStyle);
+}
+
+Entity& MakePanelRoot(Scene& scene, Entity& canvasRoot, const std::string& name, int sortOrder,
+                      Vec2 place, Vec2 size) {
+    Entity& root = MakeEntity(scene, canvasRoot, name, place, size);
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.isScreenSpace = true;
+    canvas.sortOrder = sortOrder;
+    return root;
+}
+
+Entity& BuildPitchCard(Scene& scene, Entity* parent) {
+    Entity& card = scene.CreateEntity(kPitchCardTemplate, parent);
+    card.size = CoreLayout::cardSize;
+    engine::Canvas& canvas = card.AddComponent<engine::Canvas>();
+    canvas.isScreenSpace = false;
+    card.AddComponent<engine::HitArea>();
+    card.AddComponent<engine::Animator>();
+    engine::Focusable& focus = card.AddComponent<engine::Focusable>();
+    focus.isDraggable = true;
+    focus.order = 10;
+    card.AddComponent<game::CardLogic>();
+    game::UICompanyCard& face = card.AddComponent<game::UICompanyCard>();
+
+    // World units: the card is 320 x 462 reference pixels; fonts are in reference pixels.
+    const float w = CoreLayout::cardSize.x;
+    MakeImage(scene, card, "Face", {}, CoreLayout::cardSize, "card/face/pitch").preserveAspect =
+        false;
+    face.companyStage = &MakeLabel(scene, card, "CompanyStage", {0.0f, 2.0f}, {w - 0.4f, 0.3f},
+                                   {24.0f, false, kMuted});
+    face.companyName = &MakeLabel(scene, card, "CompanyName", {0.0f, 1.62f}, {w - 0.3f, 0.46f},
+                                  {38.0f, true, kInk, engine::TextAlign::Centre, 24.0f});
+    const float portraitX[3] = {-0.95f, 0.0f, 0.95f};
+    engine::Image** portraits[3] = {&face.ceoSpriteR, &face.cooSpriteR, &face.ctoSpriteR};
+    engine::Label** names[3] = {&face.ceoFirstName, &face.cooFirstName, &face.ctoFirstName};
+    const char* roles[3] = {"Ceo", "Coo", "Cto"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string role = roles[i];
+        *portraits[i] = &MakeImage(scene, card, role + "Portrait", {portraitX[i], 0.98f},
+                                   {0.64f, 0.64f}, "");
+        *names[i] = &MakeLabel(scene, card, role + "FirstName", {portraitX[i], 0.5f},
+                               {0.92f, 0.28f}, {24.0f, false, kInk});
+    }
+    face.companySummary = &MakeLabel(scene, card, "CompanySummary", {0.0f, -0.38f},
+                                     {w - 0.3f, 1.36f}, {28.0f, false, kInk,
+                                                         engine::TextAlign::Centre, 20.0f});
+    face.marketSector = &MakeLabel(scene, card, "MarketSector", {0.0f, -1.3f}, {w - 0.3f, 0.32f},
+                                   {26.0f, true, kGain});
+    face.investmentCost = &MakeLabel(scene, card, "InvestmentCost", {0.0f, -1.82f},
+                                     {w - 0.3f, 0.44f}, {32.0f, true, kInk});
+    return card;
+}
+
+void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
+                    game::GameLogic& logic) {
+    Entity& panel = MakePanelRoot(scene, canvasRoot, "PitchDeckPanel", 20, {960.0f, 540.0f},
+                                  {1920.0f, 1080.0f});
+    engine::Image& dim = panel.AddComponent<engine::Image>();
+    dim.colour = Colour{0.0f, 0.0f, 0.0f, 0.45f};
+    dim.raycastTarget = false;
+    panel.AddComponent<engine::Animator>();
+    engine::AnimatorMotion& fade = panel.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
+    fade.closeOn = {"CloseCanvas"};
+    fade.duration = 0.3f;
+    game::UI_PitchDeck& deck = panel.AddComponent<game::UI_PitchDeck>();
+    logic.pitchCanvas = &panel;
+    pieces.pitchDeck = &deck;
+
+    // The deck itself: a cream card of 1500 x 880 over the table (centred at x = 1060).
+    const Vec2 centre{CoreLayout::tableCentrePx - 960.0f, -20.0f};
+    Entity& body = MakeEntity(scene, panel, "Deck", centre, {1500.0f, 880.0f});
+    engine::Image& bodyImage = body.AddComponent<engine::Image>("ui/panel");
+    bodyImage.colour = kCream;
+    engine::AnimatorMotion& slide = body.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    slide.closedOffset = {0.0f, -1080.0f};
+    slide.duration = 0.35f;
+
+    // Left column: the company.
+    const float left = -730.0f;
+    const float colW = 460.0f;
+    auto leftText = [&](const std::string& name, float y, float h, const TextStyle& s) {
+        return &MakeLabel(scene, body, name, {left + colW * 0.5f, y}, {colW, h}, s);
+    };
+    deck.companyName = leftText("CompanyName", 390.0f, 64.0f,
+                                {48.0f, true, kInk, engine::TextAlign::Left, 28.0f});
+    deck.marketSector = leftText("MarketSector", 338.0f, 40.0f,
+                                 {30.0f, true, kGain, engine::TextAlign::Left});
+    deck.companySummary = leftText("CompanySummary", 222.0f, 180.0f,
+                                   {30.0f, false, kInk, engine::TextAlign::Left, 22.0f});
+    const float lx = left + colW * 0.25f;
+    const float rx = left + colW * 0.75f;
+    deck.businessModel = &MakeReadout(scene, body, "BusinessModel", {lx, 60.0f}, colW * 0.5f - 10.0f,
+                                      "Business model");
+    deck.productFit = &MakeReadout(scene, body, "ProductFit", {rx, 60.0f}, colW * 0.5f - 10.0f,
+                                   "Product fit / 10");
+    deck.burn = &MakeReadout(scene, body, "Burn", {lx, -50.0f}, colW * 0.5f - 10.0f,
+                             "Runway (turns)");
+    deck.businessTurns = &MakeReadout(scene, body, "BusinessTurns", {rx, -50.0f},
+                                      colW * 0.5f - 10.0f, "Trading for");
+    MakeLabel(scene, body, "IpCaption", {left + colW * 0.5f, -146.0f}, {colW, 34.0f},
+              {24.0f, false, kMuted, engine::TextAlign::Left}, "Intellectual property");
+    deck.ip1 = &MakeImage(scene, body, "Ip1", {left + 50.0f, -214.0f}, {84.0f, 84.0f}, "");
+    deck.ip2 = &MakeImage(scene, body, "Ip2", {left + 150.0f, -214.0f}, {84.0f, 84.0f}, "");
+    MakeLabel(scene, body, "BoostCaption", {left + colW * 0.5f, -286.0f}, {colW, 34.0f},
+              {24.0f, false, kMuted, engine::TextAlign::Left}, "Boosts");
+    deck.accelerator = &MakeImage(scene, body, "Accelerator", {left + 50.0f, -352.0f},
+                                  {84.0f, 84.0f}, "icon/boost/value");
+    deck.exitExpert = &MakeImage(scene, body, "ExitExpert", {left + 150.0f, -352.0f},
+                                 {84.0f, 84.0f}, "icon/boost/exit");
+    deck.sectorBoost = &MakeImage(scene, body, "SectorBoost", {left + 250.0f, -352.0f},
+                                  {84.0f, 84.0f}, "icon/boost/market");
+
+    // Middle column: the terms of the round and the market.
+    const float mid = -230.0f;
+    const float midW = 460.0f;
+    deck.preMoneyValue = &MakeReadout(scene, body, "PreMoneyValue", {mid + midW * 0.5f, 370.0f},
+                                      midW, "Pre-money value");
+    deck.roundValueText = &MakeReadout(scene, body, "RoundValue", {mid + midW * 0.5f, 270.0f},
+                                       midW, "Funding round");
+    deck.equityOffered = &MakeReadout(scene, body, "EquityOffered", {mid + midW * 0.5f, 170.0f},
+                                      midW, "Equity offered");
+    deck.marketSizeText = &MakeReadout(scene, body, "MarketSize", {mid + midW * 0.25f, 60.0f},
+                                       midW * 0.5f - 10.0f, "Sector market");
+    deck.obtainableMarketText = &MakeReadout(scene, body, "ObtainableMarket",
+                                             {mid + midW * 0.75f, 60.0f}, midW * 0.5f - 10.0f,
+                                             "Reachable market");
+    MakeLabel(scene, body, "ChartCaption", {mid + midW * 0.5f, -40.0f}, {midW, 34.0f},
+              {24.0f, false, kMuted, engine::TextAlign::Left}, "Sector history");
+    engine::LineChart& chart =
+        MakeEntity(scene, body, "MarketChart", {mid + midW * 0.5f, -200.0f}, {midW, 260.0f})
+            .AddComponent<engine::LineChart>();
+    chart.fillBelow = true;
+    deck.marketChart = &chart;
+
+    // Right column: the founding team, then the traits.
+    const float right = 270.0f;
+    const float rightW = 460.0f;
+    deck.teamLvl = &MakeLabel(scene, body, "TeamLvl", {right + rightW * 0.5f, 390.0f},
+                              {rightW, 56.0f}, {36.0f, true, kInk, engine::TextAlign::Left});
+    struct Officer {
+        const char* name;
+        const char* role;
+        engine::Label** firstName;
+        engine::Label** lvl;
+        engine::Image** portrait;
+        engine::Image** spec;
+    };
+    const Officer officers[3] = {
+        {"Ceo", "CEO", &deck.ceoFirstName, &deck.ceoLvl, &deck.ceoSpriteR, &deck.ceoSpec},
+        {"Coo", "COO", &deck.cooFirstName, &deck.cooLvl, &deck.cooSpriteR, &deck.cooSpec},
+        {"Cso", "CSO", &deck.csoFirstName, &deck.csoLvl, &deck.csoSpriteR, &deck.csoSpec},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Officer& o = officers[i];
+        const std::string name = o.name;
+        const float y = 270.0f - 125.0f * static_cast<float>(i);
+        *o.portrait = &MakeImage(scene, body, name + "Portrait", {right + 55.0f, y},
+                                 {110.0f, 110.0f}, "");
+        MakeLabel(scene, body, name + "Role", {right + 210.0f, y + 30.0f}, {180.0f, 34.0f},
+                  {24.0f, false, kMuted, engine::TextAlign::Left}, o.role);
+        *o.firstName = &MakeLabel(scene, body, name + "FirstName", {right + 210.0f, y - 10.0f},
+                                  {180.0f, 44.0f}, {32.0f, true, kInk, engine::TextAlign::Left});
+        *o.lvl = &MakeLabel(scene, body, name + "Lvl", {right + 345.0f, y - 10.0f},
+                            {90.0f, 44.0f}, {28.0f, false, kInk, engine::TextAlign::Left});
+        *o.spec = &MakeImage(scene, body, name + "Spec", {right + 420.0f, y}, {72.0f, 72.0f}, "");
+    }
+    MakeLabel(scene, body, "TraitCaption", {right + rightW * 0.5f, -136.0f}, {rightW, 34.0f},
+              {24.0f, false, kMuted, engine::TextAlign::Left}, "Traits");
+    for (int i = 0; i < kTraitBadges; ++i) {
+        const float x = right + 40.0f + 76.0f * static_cast<float>(i % 6);
+        const float y = -200.0f - 80.0f * static_cast<float>(i / 6);
+        engine::Image& badge = MakeImage(scene, body, "Trait" + std::to_string(i), {x, y},
+                                         {68.0f, 68.0f}, "icon/trait/" + std::to_string(i));
+        badge.GetEntity().SetActive(false);
+        deck.traits.push_back(&badge.GetEntity());
+    }
+    for (int i = 0; i < kSpecialisms; ++i) {
+        deck.specialitySprites.push_back("icon/specialism/" + std::to_string(i));
+    }
+    deck.ipImages = {"icon/ip/1", "icon/ip/2", "icon/ip/3"};
+
+    // The close control, top right of the deck; any touch closes the deck as well.
+    Entity& close = MakeEntity(scene, body, "Close", {700.0f, 390.0f}, {76.0f, 76.0f});
+    close.AddComponent<engine::Button>();
+    close.AddComponent<engine::Image>("icon/close").colour = kInk;
+    close.AddComponent<engine::Focusable>().order = 5;
+    deck.closeControl = &close;
+
+    panel.SetActive(false);
+}
+
+void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
+                           game::GameLogic& logic) {
+    // A strip along the top of the table; nothing in it stops the pointer, because the held
+    // card passes underneath it.
+    Entity& strip = MakePanelRoot(scene, canvasRoot, "InvestmentSliderPanel", 10,
+                                  {CoreLayout::tableCentrePx, 975.0f}, {1120.0f, 170.0f});
+    engine::Image& back = strip.AddComponent<engine::Image>("ui/panel_dark");
+    back.raycastTarget = false;
+    strip.AddComponent<engine::Animator>();
+    engine::AnimatorMotion& slide = strip.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    slide.closedOffset = {0.0f, 240.0f};
+    slide.duration = 0.2f;
+    game::UI_InvestmentSlider& slider = strip.AddComponent<game::UI_InvestmentSlider>();
+    slider.oPoint = CoreLayout::trackBottom;
+    slider.maxPoint = CoreLayout::trackTop;
+    slider.UI_titleText = &MakeLabel(scene, strip, "Title", {-250.0f, 48.0f}, {560.0f, 48.0f},
+                                     {34.0f, true, kCream, engine::TextAlign::Left});
+    slider.ui_cost = &MakeLabel(scene, strip, "Cost", {250.0f, 48.0f}, {540.0f, 56.0f},
+                                {38.0f, true, Colour::Rgb(255, 214, 120), engine::TextAlign::Right});
+    Entity& track = MakeEntity(scene, strip, "Track", {0.0f, -30.0f}, {860.0f, 34.0f});
+    engine::Slider& bar = track.AddComponent<engine::Slider>();
+    bar.isPressable = false;
+    bar.raycastTarget = false;
+    bar.minValue = game::UI_InvestmentSlider::minShare;
+    bar.maxValue = 1.0f;
+    slider.investmentSlider = &bar;
+    slider.ui_minEquity = &MakeLabel(scene, strip, "MinEquity", {-495.0f, -30.0f}, {90.0f, 40.0f},
+                                     {28.0f, false, kCream});
+    slider.ui_totalEquity = &MakeLabel(scene, strip, "TotalEquity", {495.0f, -30.0f},
+                                       {90.0f, 40.0f}, {28.0f, true, kCream});
+    MakeImage(scene, strip, "InvestLight", {-600.0f, 0.0f}, {110.0f, 110.0f}, "icon/zone/invest");
+    logic.investmentCanvas = &strip;
+    pieces.investmentSlider = &slider;
+    strip.SetActive(false);
+}
+
+void BuildBin(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
+    Entity& bin = MakePanelRoot(scene, canvasRoot, "BinPanel", 10,
+                                {CoreLayout::tableCentrePx, 90.0f}, {560.0f, 150.0f});
+    MakeImage(scene, bin, "RejectLight", {-170.0f, 0.0f}, {150.0f, 150.0f}, "icon/zone/reject");
+    MakeImage(scene, bin, "Bin", {-170.0f, 0.0f}, {84.0f, 84.0f}, "icon/bin").colour = kCream;
+    MakeLabel(scene, bin, "Hint", {70.0f, 0.0f}, {330.0f, 60.0f},
+              {32.0f, true, kCream, engine::TextAlign::Left}, "Let go to reject");
+    bin.AddComponent<engine::Animator>();
+    bin.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade).duration = 0.15f;
+    logic.binCanvas = &bin;
+    bin.SetActive(false);
+}
+
+void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
+    Entity& help = MakePanelRoot(scene, canvasRoot, "HelpPanel", 25,
+                                 {CoreLayout::tableCentrePx, 540.0f}, {1100.0f, 640.0f});
+    help.AddComponent<engine::Image>("ui/panel").colour = kCream;
+    help.AddComponent<engine::Animator>();
+    help.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
+    MakeLabel(scene, help, "Title", {0.0f, 250.0f}, {1000.0f, 60.0f}, {44.0f, true, kInk},
+              "How to play a hand");
+    MakeLabel(scene, help, "Text", {0.0f, -10.0f}, {980.0f, 420.0f},
+              {30.0f, false, kInk, engine::TextAlign::Left, 22.0f},
+              "Tap a pitch to read its deck.\n"
+              "Drag a pitch up and let go to invest: the higher you hold it, the bigger your "
+              "share of the round.\n"
+              "Drag a pitch down into the bin to turn it down; a second rejection ends the turn.\n"
+              "Swipe event and story cards left or right to answer them.\n"
+              "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to let go, "
+              "Escape to put it back. Enter twice reads the deck.");
+    Entity& close = MakeEntity(scene, help, "Close", {500.0f, 270.0f}, {72.0f, 72.0f});
+    engine::Button& button = close.AddComponent<engine::Button>();
+    close.AddComponent<engine::Image>("icon/close").colour = kInk;
+    close.AddComponent<engine::Focusable>();
+    button.AddListener([&logic] { logic.CloseTutorial(); });
+    logic.tutorialCanvas = &help;
+    help.SetActive(false);
+
+    // The "?" on the table's top right opens it.
+    Entity& open = MakePanelRoot(scene, canvasRoot, "HelpButton", 5, {1860.0f, 880.0f},
+                                 {80.0f, 80.0f});
+    engine::Button& openButton = open.AddComponent<engine::Button>();
+    open.AddComponent<engine::Image>("ui/button_secondary");
+    open.AddComponent<engine::Focusable>().order = 90;
+    MakeLabel(scene, open, "Mark", {}, {80.0f, 80.0f}, {44.0f, true, kInk}, "?");
+    openButton.AddListener([&logic] { logic.OpenTutorial(); });
+}
+
+void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
+    Entity& banner = MakePanelRoot(scene, canvasRoot, "InvestmentNotice", 30,
+                                   {CoreLayout::tableCentrePx, 1000.0f}, {1000.0f, 96.0f});
+    engine::Image& back = banner.AddComponent<engine::Image>("ui/panel_dark");
+    back.raycastTarget = false;
+    banner.AddComponent<engine::Animator>();
+    engine::AnimatorMotion& slide = banner.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    slide.openOn = {game::UI_InvestmentNotice::noticeState};
+    slide.closeOn = {game::UI_InvestmentNotice::hiddenState};
+    slide.opensOnActivate = false;
+    slide.closedOffset = {0.0f, 200.0f};
+    slide.duration = 0.3f;
+    game::UI_InvestmentNotice& notice = banner.AddComponent<game::UI_InvestmentNotice>();
+    notice.noticeText = &MakeLabel(scene, banner, "NoticeText", {}, {960.0f, 80.0f},
+                                   {32.0f, true, kCream, engine::TextAlign::Centre, 22.0f});
+    pieces.investmentNotice = &notice;
+}
+
+}  // namespace
+
+void RegisterPitchCardTemplate(Scene& scene) {
+    scene.RegisterTemplate(kPitchCardTemplate, [](Scene& s, Entity* parent) -> Entity& {
+        return BuildPitchCard(s, parent);
+    });
+}
+
+CorePieces BuildCorePieces(Scene& scene, Entity& canvasRoot, const game::ContentLibrary& library,
+                           bool isTutorial) {
+    RegisterPitchCardTemplate(scene);
+    CorePieces pieces;
+
+    Entity& logicEntity = scene.CreateEntity("GameLogic");
+    engine::AudioSource& audio = logicEntity.AddComponent<engine::AudioSource>();
+    audio.volume = 0.5f;
+    game::GameLogic& logic = logicEntity.AddComponent<game::GameLogic>();
+    logic.isTutorialOverride = isTutorial;
+    logic.savedPitchReferences = library.Pitches();
+    logic.contentLibrary = &library;
+    logic.companyCard = kPitchCardTemplate;
+    logic.cardDealClip = {"card/deal", "card/deal2", "card/deal3"};
+    logic.canvasOpenClip = "card/shuffle";
+    pieces.gameLogic = &logic;
+    pieces.gameLogicEntity = &logicEntity;
+
+    for (int i = 0; i < CoreLayout::slotCount; ++i) {
+        Entity& slot = scene.CreateEntity("PitchSlot" + std::to_string(i));
+        slot.localPosition = {CoreLayout::tableCentreX +
+                                  (static_cast<float>(i) - 1.5f) * CoreLayout::slotSpacing,
+                              CoreLayout::slotY};
+        logic.pitchCardPos.push_back(&slot);
+    }
+    Entity& deal = scene.CreateEntity("DealPos");
+    deal.localPosition = CoreLayout::dealPlace;
+    logic.dealPos = &deal;
+
+    BuildInvestmentSlider(scene, canvasRoot, pieces, logic);
+    BuildBin(scene, canvasRoot, logic);
+    BuildPitchDeck(scene, canvasRoot, pieces, logic);
+    BuildHelp(scene, canvasRoot, logic);
+    BuildBanner(scene, canvasRoot, pieces);
+    return pieces;
+}
+
+game::ROISlider& BuildGrowthPicture(Scene& scene, Entity& parent, Vec2 place, Vec2 size) {
+    Entity& e = MakeEntity(scene, parent, "GrowthPicture", place, size);
+    engine::Image& image = e.AddComponent<engine::Image>("growth/0");
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    game::ROISlider& growth = e.AddComponent<game::ROISlider>();
+    growth.image = &image;
+    growth.plantGrowth = {"growth/0", "growth/1", "growth/2", "growth/3"};
+    return growth;
+}
+
+}  // namespace scenes

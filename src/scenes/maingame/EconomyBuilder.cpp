@@ -1,0 +1,441 @@
+#include "scenes/maingame/EconomyBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorMotion.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Focusable.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/companies/ContentLibrary.h"
+#include "game/companies/PowerUps.h"
+#include "game/core/GameLogic.h"
+#include "game/economy/Portfolio.h"
+#include "game/progression/FirmStats.h"
+#include "game/progression/GameOverManager.h"
+#include "game/progression/UI_FirmStatsCanvas.h"
+#include "game/progression/UI_LevelUp.h"
+#include "game/shell/RewardedAdsButton.h"
+#include "scenes/maingame/TimedClose.h"
+
+namespace scenes {
+namespace {
+
+using engine::Colour;
+using engine::TextAlign;
+using engine::Vec2;
+
+constexpr Colour kInk = Colour::Rgb(0x2D, 0x22, 0x30);
+constexpr Colour kInkSoft = Colour::Rgb(0x6E, 0x5E, 0x68);
+constexpr Colour kCream = Colour::Rgb(0xFF, 0xF6, 0xEA);
+constexpr Colour kCreamSoft = Colour::Rgb(0xF4, 0xE8, 0xD8);
+constexpr Colour kPanel = Colour::Rgb(0xFF, 0xF6, 0xEA);
+constexpr Colour kPanelDark = Colour::Rgb(0x3B, 0x2A, 0x35);
+constexpr Colour kPanelDarkEdge = Colour::Rgb(0x56, 0x41, 0x4F);
+constexpr Colour kButton = Colour::Rgb(0xF2, 0xA9, 0x3B);
+constexpr Colour kButtonSecondary = Colour::Rgb(0xEA, 0xDB, 0xC8);
+constexpr Colour kGold = Colour::Rgb(0xF5, 0xC0, 0x4A);
+constexpr Colour kLoss = Colour::Rgb(0xD9, 0x44, 0x3B);
+constexpr Colour kShade = Colour::Rgb(0x1A, 0x12, 0x18, 0.72f);
+
+constexpr float kRadius = 28.0f;
+constexpr float kTitleSize = 56.0f;
+constexpr float kHeadingSize = 40.0f;
+constexpr float kBodySize = 32.0f;
+constexpr float kCaptionSize = 28.0f;
+
+// The table area right of the navigation bar.
+constexpr Vec2 kScreenCentre{1060.0f, 540.0f};
+constexpr float kReadoutY = 1018.0f;
+
+// Keyboard order of the economy's buttons, after the table's own controls.
+constexpr int kFocusBase = 300;
+
+// The masthead of every front page.
+constexpr const char* kMasthead = "The London Ledger";
+
+engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::string& name,
+                     Vec2 centre, Vec2 size = {}) {
+    engine::Entity& e = scene.CreateEntity(name, parent);
+    e.localPosition = centre;
+    e.size = size;
+    return e;
+}
+
+engine::Image& Panel(engine::Scene& scene, engine::Entity* parent, const std::string& name,
+                     Vec2 centre, Vec2 size, Colour colour, float radius = kRadius) {
+    auto& image = Node(scene, parent, name, centre, size).AddComponent<engine::Image>();
+    image.colour = colour;
+    image.cornerRadius = radius;
+    return image;
+}
+
+engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
+                    Vec2 centre, Vec2 size, const std::string& text, float fontSize,
+                    Colour colour, bool bold = false, TextAlign align = TextAlign::Centre) {
+    auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
+    label.fontSize = fontSize;
+    label.minFontSize = std::min(fontSize, 24.0f);
+    label.colour = colour;
+    label.bold = bold;
+    label.align = align;
+    return label;
+}
+
+engine::Button& MakeButton(engine::Scene& scene, engine::Entity* parent, const std::string& name,
+                           Vec2 centre, Vec2 size, const std::string& text, Colour colour,
+                           int order) {
+    engine::Image& face = Panel(scene, parent, name, centre, size, colour, size.y * 0.5f);
+    engine::Entity& e = face.GetEntity();
+    auto& button = e.AddComponent<engine::Button>();
+    e.AddComponent<engine::Focusable>().order = kFocusBase + order;
+    Text(scene, &e, name + "Label", {}, size - Vec2{28.0f, 8.0f}, text, kBodySize, kInk, true);
+    return button;
+}
+
+// A full-screen dimmer that also keeps the pointer off the table under a modal page.
+void Shade(engine::Scene& scene, engine::Entity& page) {
+    Panel(scene, &page, page.Name() + "Shade", Vec2{960.0f, 540.0f} - page.localPosition,
+          {1920.0f, 1080.0f}, kShade, 0.0f);
+}
+
+engine::Animator& Slides(engine::Entity& e, Vec2 closedOffset, std::vector<std::string> openOn,
+                         std::vector<std::string> closeOn, bool opensOnActivate) {
+    auto& animator = e.AddComponent<engine::Animator>();
+    auto& motion = e.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    motion.closedOffset = closedOffset;
+    motion.openOn = std::move(openOn);
+    motion.closeOn = std::move(closeOn);
+    motion.opensOnActivate = opensOnActivate;
+    motion.duration = 0.4f;
+    return animator;
+}
+
+struct Readout {
+    engine::Label* value;
+    engine::Animator* pulse;
+};
+
+Readout MakeReadout(engine::Scene& scene, engine::Entity& parent, const std::string& name,
+                    float x, float width, const std::string& caption) {
+    engine::Image& pill = Panel(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, kPanelDark,
+                                38.0f);
+    pill.raycastTarget = false;
+    engine::Entity& e = pill.GetEntity();
+    auto& animator = e.AddComponent<engine::Animator>();
+    auto& pulse = e.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
+    pulse.pulseOn = {"UpdateStat"};
+    pulse.duration = 0.45f;
+    const float captionWidth = 120.0f;
+    Text(scene, &e, name + "Caption", {-width * 0.5f + 20.0f + captionWidth * 0.5f, 0.0f},
+         {captionWidth, 60.0f}, caption, kCaptionSize, kCreamSoft, false, TextAlign::Left);
+    engine::Label& value =
+        Text(scene, &e, name + "Value", {captionWidth * 0.5f, 0.0f},
+             {width - captionWidth - 40.0f, 60.0f}, "", 36.0f, kCream, true, TextAlign::Right);
+    return {&value, &animator};
+}
+
+void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portfolio& portfolio,
+                   EconomyPieces& pieces) {
+    engine::Entity& root = Node(scene, &canvasRoot, "Readouts", {});
+    pieces.readouts = &root;
+
+    const Readout value = MakeReadout(scene, root, "ValueReadout", 1180.0f, 340.0f, "Holdings");
+    const Readout cash = MakeReadout(scene, root, "CashReadout", 1530.0f, 340.0f, "Cash");
+    const Readout turn = MakeReadout(scene, root, "TurnsReadout", 1800.0f, 200.0f, "Turn");
+    portfolio.portfolioValueText = value.value;
+    portfolio.portfolioValueAnim = value.pulse;
+    portfolio.cashText = cash.value;
+    portfolio.cashAnim = cash.pulse;
+    portfolio.turnsText = turn.value;
+    portfolio.turnsAnim = turn.pulse;
+
+    // A red badge with a warning sign and a word, so the warning does not rest on colour alone.
+    engine::Image& flag =
+        Panel(scene, &root, "FailFlag", {910.0f, kReadoutY}, {200.0f, 76.0f}, kLoss, 38.0f);
+    flag.raycastTarget = false;
+    Text(scene, &flag.GetEntity(), "FailFlagMark", {-62.0f, 0.0f}, {50.0f, 60.0f}, "!", 48.0f,
+         kCream, true);
+    Text(scene, &flag.GetEntity(), "FailFlagText", {22.0f, 0.0f}, {130.0f, 60.0f}, "Failing",
+         kCaptionSize, kCream, true, TextAlign::Left);
+    portfolio.failFlag = &flag.GetEntity();
+}
+
+// Gift badges in the order of UI_LevelUp's counters, with their boost pictures (by boost kind:
+// 0 pivot, 1 exit, 2 incubator, 3 team, 4 market).
+struct BadgeDesign {
+    const char* name;
+    int boostPicture;
+};
+constexpr BadgeDesign kBadges[] = {
+    {"ExitUp", 1}, {"ValueUp", 2}, {"TeamUp", 3}, {"PivotUp", 0}, {"MarketUp", 4},
+};
+
+void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot, game::UI_LevelUp& levelUp) {
+    engine::Image& back =
+        Panel(scene, &canvasRoot, "LevelUpPanel", {1660.0f, 800.0f}, {440.0f, 320.0f}, kPanel);
+    back.raycastTarget = false;
+    engine::Entity& panel = back.GetEntity();
+    levelUp.anim = &Slides(panel, {640.0f, 0.0f}, {game::UI_LevelUp::panelState}, {}, false);
+    auto& timer = panel.AddComponent<TimedClose>();
+    timer.openName = game::UI_LevelUp::panelState;
+    timer.holdSeconds = 3.5f;
+
+    Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!",
+         kHeadingSize, kInk, true);
+    levelUp.levelText =
+        &Text(scene, &panel, "LevelText", {0.0f, 66.0f}, {400.0f, 48.0f}, "", kBodySize, kInk);
+    levelUp.costText = &Text(scene, &panel, "CostText", {0.0f, 20.0f}, {400.0f, 44.0f}, "",
+                             kCaptionSize, kInkSoft);
+
+    engine::Entity* badges[5] = {};
+    engine::Label* labels[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const BadgeDesign& design = kBadges[i];
+        engine::Entity& badge =
+            Node(scene, &panel, design.name, {-160.0f + 80.0f * static_cast<float>(i), -62.0f},
+                 {72.0f, 72.0f});
+        auto& icon = badge.AddComponent<engine::Image>("icon/boost/" +
+                                                       std::to_string(design.boostPicture));
+        icon.preserveAspect = true;
+        icon.raycastTarget = false;
+        labels[i] = &Text(scene, &badge, std::string(design.name) + "Text", {0.0f, -64.0f},
+                          {76.0f, 40.0f}, "", kCaptionSize, kInk, true);
+        badge.SetActive(false);
+        badges[i] = &badge;
+    }
+    levelUp.exitUp = badges[0];
+    levelUp.valueUp = badges[1];
+    levelUp.teamUp = badges[2];
+    levelUp.pivotUp = badges[3];
+    levelUp.marketUp = badges[4];
+    levelUp.exitText = labels[0];
+    levelUp.valueText = labels[1];
+    levelUp.teamText = labels[2];
+    levelUp.pivotText = labels[3];
+    levelUp.marketText = labels[4];
+}
+
+void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_LevelUp& levelUp) {
+    engine::Entity& paper = Node(scene, &overlay, "Newspaper", kScreenCentre, {1000.0f, 900.0f});
+    Shade(scene, paper);
+    auto& page = Node(scene, &paper, "NewspaperPage", {}, {1000.0f, 900.0f})
+                     .AddComponent<engine::Image>("newspaper/page");
+    page.raycastTarget = false;
+    levelUp.paperAnim =
+        &Slides(paper, {0.0f, -1080.0f}, {}, {game::UI_LevelUp::closePaperState}, true);
+
+    Text(scene, &paper, "NewspaperMasthead", {0.0f, 370.0f}, {900.0f, 70.0f}, kMasthead,
+         kTitleSize, kInk, true);
+    levelUp.newspaperTitle = &Text(scene, &paper, "NewspaperTitle", {0.0f, 210.0f},
+                                   {880.0f, 160.0f}, "", 52.0f, kInk, true);
+    levelUp.newspaperBody = &Text(scene, &paper, "NewspaperBody", {0.0f, -60.0f},
+                                  {860.0f, 360.0f}, "", kBodySize, kInk, false, TextAlign::Left);
+    engine::Button& close = MakeButton(scene, &paper, "NewspaperClose", {0.0f, -370.0f},
+                                       {280.0f, 84.0f}, "Close", kButton, 0);
+    close.AddListener([&levelUp] { levelUp.ClosePaper(); });
+    levelUp.newsPaper = &paper;
+    paper.SetActive(false);
+}
+
+engine::Label& ScoreRow(engine::Scene& scene, engine::Entity& page, const std::string& name,
+                        float columnX, float y, const std::string& caption, bool isStrong) {
+    const float size = isStrong ? kHeadingSize : kBodySize;
+    Text(scene, &page, name + "Caption", {columnX - 90.0f, y}, {300.0f, 56.0f}, caption, size,
+         kCreamSoft, isStrong, TextAlign::Left);
+    return Text(scene, &page, name, {columnX + 160.0f, y}, {200.0f, 56.0f}, "", size,
+                isStrong ? kGold : kCream, true, TextAlign::Right);
+}
+
+void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOverManager& over,
+                    game::UI_FirmStatsCanvas& stats, EconomyPieces& pieces) {
+    // The front page.
+    engine::Entity& headline = Node(scene, &overlay, "HeadlinePage", kScreenCentre);
+    Shade(scene, headline);
+    Node(scene, &headline, "HeadlinePaper", {}, {1000.0f, 960.0f})
+        .AddComponent<engine::Image>("newspaper/page")
+        .raycastTarget = false;
+    auto& headlineFade = headline.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
+    headlineFade.duration = 0.5f;
+    Text(scene, &headline, "HeadlineMasthead", {0.0f, 400.0f}, {900.0f, 70.0f}, kMasthead,
+         kTitleSize, kInk, true);
+    over.headlineText1 = &Text(scene, &headline, "HeadlineText", {0.0f, 220.0f}, {900.0f, 220.0f},
+                               "", 60.0f, kInk, true);
+    over.mainBodyText = &Text(scene, &headline, "MainBodyText", {0.0f, -90.0f}, {860.0f, 360.0f},
+                              "", kBodySize, kInk, false, TextAlign::Left);
+    MakeButton(scene, &headline, "SeeScoreButton", {0.0f, -400.0f}, {360.0f, 84.0f},
+               "See your score", kButton, 10)
+        .AddListener([&over] { over.OpenGameOverCanvas(); });
+
+    // The score sheet.
+    engine::Entity& score = Node(scene, &overlay, "ScorePage", kScreenCentre);
+    Shade(scene, score);
+    Panel(scene, &score, "ScoreSheet", {}, {1200.0f, 960.0f}, kPanelDark).raycastTarget = false;
+    auto& scoreAnimator = score.AddComponent<engine::Animator>();
+    auto& scoreSlide = score.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    scoreSlide.closedOffset = {1400.0f, 0.0f};
+    scoreSlide.openOn = {"TurnPage"};
+    scoreSlide.duration = 0.45f;
+    over.animCanvas1 = &scoreAnimator;
+    Text(scene, &score, "ScoreTitle", {0.0f, 400.0f}, {1000.0f, 70.0f}, "The final tally",
+         kTitleSize, kCream, true);
+
+    const float left = -380.0f;
+    const float right = 230.0f;
+    over.turnText = &ScoreRow(scene, score, "TurnText", left, 290.0f, "Turns", false);
+    over.exitText = &ScoreRow(scene, score, "ExitText", left, 220.0f, "Exits", false);
+    over.cashMadeText = &ScoreRow(scene, score, "CashMadeText", left, 150.0f, "Cash made", false);
+    over.cashInvestedText =
+        &ScoreRow(scene, score, "CashInvestedText", left, 80.0f, "Cash invested", false);
+    over.playerLevelText =
+        &ScoreRow(scene, score, "PlayerLevelText", left, 10.0f, "Investor level", false);
+    over.turnScoreText = &ScoreRow(scene, score, "TurnScoreText", right, 290.0f, "Turns", false);
+    over.roiScoreText = &ScoreRow(scene, score, "RoiScoreText", right, 220.0f, "Return", false);
+    over.diversityScoreText =
+        &ScoreRow(scene, score, "DiversityScoreText", right, 150.0f, "Diversity", false);
+    over.exitScoreText = &ScoreRow(scene, score, "ExitScoreText", right, 80.0f, "Exits", false);
+    over.totalText = &ScoreRow(scene, score, "TotalText", right, -10.0f, "Score", true);
+    over.highScoreText = &ScoreRow(scene, score, "HighScoreText", right, -90.0f, "Best", true);
+    Text(scene, &score, "FiguresHeading", {left + 35.0f, 350.0f}, {500.0f, 44.0f},
+         "Your firm", kCaptionSize, kGold, true);
+    Text(scene, &score, "ScoresHeading", {right + 35.0f, 350.0f}, {500.0f, 44.0f}, "Points",
+         kCaptionSize, kGold, true);
+
+    engine::Button& advert =
+        MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f}, {520.0f, 88.0f},
+                   "Watch an advert to carry on", kButton, 20);
+    pieces.advertButton = &advert.GetEntity().AddComponent<game::RewardedAdsButton>();
+    over.AdButton = &advert.GetEntity();
+
+    MakeButton(scene, &score, "SandboxButton", {280.0f, -250.0f}, {520.0f, 88.0f},
+               "Keep playing (sandbox)", kButtonSecondary, 21)
+        .AddListener([&over, &scene] {
+            over.SandBoxMode();
+            over.UnblockCardActions();
+            if (auto* logic = scene.Find<game::GameLogic>()) {
+                logic->UnblockCards();
+                logic->RestartFromAd();
+            }
+        });
+    MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f},
+               "Firm statistics", kButtonSecondary, 22)
+        .AddListener([&stats] { stats.OpenPlayerStats(); });
+    MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f}, "Main menu",
+               kButtonSecondary, 23)
+        .AddListener([&scene] { scene.GetRuntime().LoadScene("Menu"); });
+
+    headline.SetActive(false);
+    score.SetActive(false);
+    over.gameOverCanvas = {&headline, &score};
+}
+
+void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
+                     game::UI_FirmStatsCanvas& stats) {
+    engine::Entity& panel = Node(scene, &overlay, "FirmStatsPanel", kScreenCentre);
+    Shade(scene, panel);
+    Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, kPanelDark).raycastTarget =
+        false;
+    stats.anim = &Slides(panel, {0.0f, -1080.0f}, {game::UI_FirmStatsCanvas::openTrigger},
+                         {game::UI_FirmStatsCanvas::closeTrigger}, true);
+    stats.companyTitleLarge = &Text(scene, &panel, "CompanyTitleLarge", {0.0f, 400.0f},
+                                    {900.0f, 70.0f}, "", kTitleSize, kCream, true);
+    Text(scene, &panel, "StatsHeading", {0.0f, 340.0f}, {900.0f, 44.0f}, "Lifetime statistics",
+         kCaptionSize, kGold, true);
+
+    struct Row {
+        const char* name;
+        const char* caption;
+        engine::Label** target;
+    };
+    const Row rows[] = {
+        {"CompanyTitleSmall", "Firm", &stats.companyTitleSmall},
+        {"GamesPlayedText", "Games played", &stats.gamesPlayedText},
+        {"ExitsText", "Exits", &stats.exitsText},
+        {"TurnsText", "Turns", &stats.turnsText},
+        {"HighestLevelText", "Highest level", &stats.highestLevelText},
+        {"CashMadeText", "Cash made", &stats.cashMadeText},
+        {"CashInvestedText", "Cash invested", &stats.cashInvestedText},
+        {"ReturnOnInvestmentText", "Return on investment", &stats.returnOnInvestmentText},
+        {"LifestyleWinsText", "Wins by turns", &stats.lifestyleWinsText},
+        {"CashWinsText", "Wins by cash", &stats.cashWinsText},
+        {"ExitWinsText", "Wins by exits", &stats.exitWinsText},
+    };
+    float y = 270.0f;
+    for (const Row& row : rows) {
+        Text(scene, &panel, std::string(row.name) + "Caption", {-200.0f, y}, {440.0f, 50.0f},
+             row.caption, kBodySize, kCreamSoft, false, TextAlign::Left);
+        *row.target = &Text(scene, &panel, row.name, {220.0f, y}, {400.0f, 50.0f}, "", kBodySize,
+                            kCream, true, TextAlign::Right);
+        y -= 56.0f;
+    }
+    MakeButton(scene, &panel, "StatsCloseButton", {0.0f, -400.0f}, {280.0f, 84.0f}, "Close",
+               kButton, 30)
+        .AddListener([&stats] { stats.ClosePlayerStats(); });
+    stats.playerStatCanvas = &panel;
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersRoot,
+                                 engine::Entity& canvasRoot, const game::ContentLibrary& library,
+                                 const EconomyOptions& options) {
+    EconomyPieces pieces;
+
+    auto& portfolio = scene.CreateEntity("Portfolio", &managersRoot).AddComponent<game::Portfolio>();
+    portfolio.startingCash = options.startingCash;
+    portfolio.isTutorialOverride = options.isTutorial;
+    pieces.portfolio = &portfolio;
+
+    auto& powerUps = scene.CreateEntity("PowerUps", &managersRoot).AddComponent<game::PowerUps>();
+    powerUps.isTutorialOverride = options.isTutorial;
+    pieces.powerUps = &powerUps;
+
+    pieces.firmStats =
+        &scene.CreateEntity("FirmStats", &managersRoot).AddComponent<game::FirmStats>();
+
+    engine::Entity& overEntity = scene.CreateEntity("GameOverManager", &managersRoot);
+    overEntity.AddComponent<engine::AudioSource>();
+    auto& over = overEntity.AddComponent<game::GameOverManager>();
+    using List = game::ContentLibrary::HeadlineList;
+    over.soCashWin = library.Headlines(List::CashWin);
+    over.soExitWin = library.Headlines(List::ExitWin);
+    over.soTurnWin = library.Headlines(List::TurnsWin);
+    over.soLose = library.Headlines(List::Loss);
+    pieces.gameOver = &over;
+
+    BuildReadouts(scene, canvasRoot, portfolio, pieces);
+
+    engine::Entity& progress = scene.CreateEntity("LevelUp", &canvasRoot);
+    progress.AddComponent<engine::AudioSource>();
+    auto& levelUp = progress.AddComponent<game::UI_LevelUp>();
+    levelUp.powerUps = &powerUps;
+    levelUp.portfolio = &portfolio;
+    portfolio.ui_LevelUp = &levelUp;
+    pieces.levelUp = &levelUp;
+    BuildLevelUpPanel(scene, progress, levelUp);
+
+    engine::Entity& overlay = scene.CreateEntity("EconomyOverlay");
+    auto& canvas = overlay.AddComponent<engine::Canvas>();
+    canvas.isScreenSpace = true;
+    canvas.sortOrder = options.overlaySortOrder;
+
+    BuildNewspaper(scene, overlay, levelUp);
+
+    engine::Entity& statsEntity = scene.CreateEntity("FirmStatsScreen", &overlay);
+    auto& stats = statsEntity.AddComponent<game::UI_FirmStatsCanvas>();
+    pieces.statsPanel = &stats;
+
+    BuildEndScreen(scene, overlay, over, stats, pieces);
+    BuildStatsPanel(scene, overlay, stats);
+    return pieces;
+}
+
+}  // namespace scenes

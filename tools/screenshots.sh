@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Photographs the game's screens without a window: every script in tools/screenshots/ is a
+# headless driver script (one per scene, named after it) whose "screenshot @OUT@/NAME.png"
+# lines write the named states of that scene into OUTDIR.
+#
+#   tools/screenshots.sh BINARY OUTDIR
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 BINARY OUTDIR" >&2
+    exit 2
+fi
+binary=$1
+outdir=$2
+scripts_dir=$(cd "$(dirname "$0")/screenshots" && pwd)
+
+if [ ! -x "$binary" ]; then
+    echo "error: $binary is not an executable (build it first: make build-release)" >&2
+    exit 2
+fi
+mkdir -p "$outdir"
+outdir=$(cd "$outdir" && pwd)
+
+export SDL_VIDEODRIVER=offscreen
+export SDL_AUDIODRIVER=dummy
+
+shopt -s nullglob
+scripts=("$scripts_dir"/*.txt)
+if [ ${#scripts[@]} -eq 0 ]; then
+    echo "error: no scripts in $scripts_dir" >&2
+    exit 2
+fi
+
+failed=0
+count=0
+for script in "${scripts[@]}"; do
+    name=$(basename "$script" .txt)
+    log="$outdir/$name.log"
+    # The seed makes every run draw the same screens.
+    if ! sed "s|@OUT@|$outdir|g" "$script" |
+        "$binary" --headless --seed 1 --script - >"$log" 2>&1; then
+        echo "FAILED $name (see $log):" >&2
+        sed 's/^/    /' "$log" >&2
+        failed=1
+        continue
+    fi
+    while read -r shot; do
+        if [ -s "$shot" ]; then
+            echo "wrote $shot"
+            count=$((count + 1))
+        else
+            echo "MISSING $shot (from $name)" >&2
+            failed=1
+        fi
+    done < <(sed -n "s|^[[:space:]]*screenshot[[:space:]]\{1,\}@OUT@|$outdir|p" "$script")
+    rm -f "$log"
+done
+echo "$count screenshots in $outdir"
+exit $failed
