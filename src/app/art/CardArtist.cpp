@@ -32,17 +32,16 @@ struct FaceStyle {
 
 void DrawFace(Painter& painter, const FaceStyle& style) {
     const Rgba colour = style.colour;
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Linear(Point{0, kHeader}, Palette::cardBody,
-                                          Point{0, kHeight}, Rgba::Mix(Palette::cardBody,
-                                                                       Palette::cardBodyShade,
-                                                                       0.7f)));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Linear(Point{0, kHeader}, Palette::cardBody, Point{0, kHeight},
+                      Rgba::Mix(Palette::cardBody, Palette::cardBodyShade, 0.7f)));
 
     // The header band: the card's own rounded top, cut straight along its lower edge.
     painter.SetClip(0, 0, CardArtist::kWidth, CardArtist::kHeaderHeight);
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Linear(Point{0, 0}, colour.Lighter(0.14f), Point{0, kHeader},
-                                          colour.Darker(0.04f)));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Linear(Point{0, 0}, colour.Lighter(0.14f), Point{0, kHeader}, colour.Darker(0.04f)));
     if (style.isHatched) {
         for (float x = -kHeader; x < kWidth; x += 26.0f) {
             painter.Line(Point{x, kHeader + 4}, Point{x + kHeader + 8, -4}, 9.0f,
@@ -129,21 +128,21 @@ void Medallion(Painter& painter, Rgba ring, Rgba fill, Rgba mark) {
 }
 
 void ClassicBack(Painter& painter) {
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Radial(Point{kWidth / 2, kHeight / 2}, 340,
-                                          Palette::cardBack.Lighter(0.12f),
-                                          Palette::cardBack.Darker(0.15f)));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Radial(Point{kWidth / 2, kHeight / 2}, 340, Palette::cardBack.Lighter(0.12f),
+                      Palette::cardBack.Darker(0.15f)));
     painter.SetClip(30, 30, CardArtist::kWidth - 60, CardArtist::kHeight - 60);
-    const Rgba line = Palette::cardBackTrim.WithAlpha(0.18f);
+    Path lattice;
     for (float d = -kHeight; d < kWidth + kHeight; d += 30.0f) {
-        painter.Line(Point{d, 0}, Point{d + kHeight, kHeight}, 2.0f, line);
-        painter.Line(Point{d, kHeight}, Point{d + kHeight, 0}, 2.0f, line);
+        lattice.MoveTo(d, 0).LineTo(d + kHeight, kHeight);
+        lattice.MoveTo(d, kHeight).LineTo(d + kHeight, 0);
     }
-    for (float y = 15; y < kHeight; y += 30.0f) {
-        for (float x = 15 + std::fmod(y - 15, 60.0f) * 0.0f; x < kWidth; x += 30.0f) {
-            const float fy = y + (static_cast<int>((x - 15) / 30) % 2 == 0 ? 0.0f : 0.0f);
-            painter.FillCircle(x + ((static_cast<int>(y / 30) % 2) ? 15.0f : 0.0f), fy, 2.2f,
-                               Palette::cardBackTrim.WithAlpha(0.35f));
+    painter.StrokePath(lattice, 2.0f, Palette::cardBackTrim.WithAlpha(0.18f));
+    int row = 0;
+    for (float y = 15; y < kHeight; y += 30.0f, ++row) {
+        for (float x = (row % 2 == 0) ? 15.0f : 30.0f; x < kWidth; x += 30.0f) {
+            painter.FillCircle(x, y, 2.2f, Palette::cardBackTrim.WithAlpha(0.35f));
         }
     }
     painter.ResetClip();
@@ -166,9 +165,9 @@ void SunburstBack(Painter& painter) {
                          {cx + 700 * std::cos(a1), cy + 700 * std::sin(a1)}});
     }
     painter.FillPath(rays, Rgba::Hex(0xF0913F));
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Radial(Point{cx, cy}, 320, Rgba{255, 220, 150, 90},
-                                          Rgba{120, 30, 10, 70}));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Radial(Point{cx, cy}, 320, Rgba{255, 220, 150, 90}, Rgba{120, 30, 10, 70}));
     painter.KeepInsideRoundedRect(0, 0, kWidth, kHeight, kRadius);
     BackFrame(painter, Palette::cream);
     Medallion(painter, Palette::cream, Rgba::Hex(0xC2452A), Palette::cream);
@@ -176,16 +175,19 @@ void SunburstBack(Painter& painter) {
 
 void ChevronBack(Painter& painter) {
     const Rgba base = Rgba::Hex(0x1F8577);
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Linear(Point{0, 0}, base.Lighter(0.1f), Point{0, kHeight},
-                                          base.Darker(0.15f)));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Linear(Point{0, 0}, base.Lighter(0.1f), Point{0, kHeight}, base.Darker(0.15f)));
     painter.SetClip(30, 30, CardArtist::kWidth - 60, CardArtist::kHeight - 60);
+    Path strong;
+    Path faint;
     int row = 0;
     for (float y = kHeight + 20; y > -40; y -= 44.0f, ++row) {
-        const Rgba colour = (row % 2 == 0) ? Rgba{255, 243, 222, 60} : Rgba{255, 243, 222, 28};
-        painter.Polyline({{-20, y + 60}, {kWidth / 2, y - 30}, {kWidth + 20, y + 60}}, 16.0f,
-                         colour);
+        Path& chevron = row % 2 == 0 ? strong : faint;
+        chevron.MoveTo(-20, y + 60).LineTo(kWidth / 2, y - 30).LineTo(kWidth + 20, y + 60);
     }
+    painter.StrokePath(strong, 16.0f, Rgba{255, 243, 222, 60});
+    painter.StrokePath(faint, 16.0f, Rgba{255, 243, 222, 28});
     painter.ResetClip();
     BackFrame(painter, Palette::cream);
     Medallion(painter, Palette::cream, base.Darker(0.2f), Palette::gold);
@@ -208,9 +210,9 @@ void PolkaBack(Painter& painter) {
 
 void SkylineBack(Painter& painter) {
     const Rgba night = Rgba::Hex(0x23305A);
-    painter.FillRoundedRect(0, 0, kWidth, kHeight, kRadius,
-                            Paint::Linear(Point{0, 0}, night.Darker(0.3f), Point{0, kHeight},
-                                          Rgba::Hex(0x8A4E78)));
+    painter.FillRoundedRect(
+        0, 0, kWidth, kHeight, kRadius,
+        Paint::Linear(Point{0, 0}, night.Darker(0.3f), Point{0, kHeight}, Rgba::Hex(0x8A4E78)));
     ArtRandom random(41);
     for (int i = 0; i < 60; ++i) {
         const float x = random.Uniform(24, kWidth - 24);
@@ -224,15 +226,15 @@ void SkylineBack(Painter& painter) {
     Path bite;
     bite.AddCircle(50, 26, 26);
     moonPainter.Erase(bite);
-    painter.FillCircle(270, 92, 56,
-                       Paint::Radial(Point{270, 92}, 56, Rgba{255, 241, 201, 60},
-                                     Rgba{255, 241, 201, 0}));
+    painter.FillCircle(
+        270, 92, 56,
+        Paint::Radial(Point{270, 92}, 56, Rgba{255, 241, 201, 60}, Rgba{255, 241, 201, 0}));
     painter.Blit(moon, 234, 56);
     const Rgba far = Rgba::Hex(0x3C3466);
     const Rgba near = Rgba::Hex(0x1C1A33);
     painter.SetClip(0, 0, CardArtist::kWidth, CardArtist::kHeight);
     const float ground = kHeight - 60;
-    const float farTowers[][3] = {{20, 60, 150},  {70, 40, 210}, {105, 55, 120}, {150, 34, 250},
+    const float farTowers[][3] = {{20, 60, 150},  {70, 40, 210},  {105, 55, 120}, {150, 34, 250},
                                   {190, 60, 170}, {240, 44, 230}, {280, 50, 140}, {322, 40, 190}};
     for (const auto& tower : farTowers) {
         painter.FillRect(tower[0], ground - tower[2], tower[1], tower[2] + 60, far);
@@ -282,8 +284,8 @@ std::vector<ArtPiece> CardArtist::DrawAll() {
         DrawFace(painter, style);
         pieces.push_back(std::move(piece));
     }
-    const std::function<void(Painter&)> backs[kBackCount] = {ClassicBack, SunburstBack,
-                                                             ChevronBack, PolkaBack, SkylineBack};
+    const std::function<void(Painter&)> backs[kBackCount] = {ClassicBack, SunburstBack, ChevronBack,
+                                                             PolkaBack, SkylineBack};
     for (int i = 0; i < kBackCount; ++i) {
         ArtPiece piece{"card/back/" + std::to_string(i), Bitmap(kWidth, kHeight), std::nullopt};
         Painter painter(piece.bitmap);

@@ -84,9 +84,9 @@ ArtPiece Backboard() {
     painter.FillRoundedRect(96, 130, 28, 30, 4, Rgba::Hex(0x8A90A0));
     painter.ShadowRoundedRect(4, 8, 212, 124, 10, 6, Rgba{0, 0, 0, 70});
     painter.FillRoundedRect(2, 2, 216, 128, 10, Rgba::Hex(0xB8BCC8));
-    painter.FillRoundedRect(8, 8, 204, 116, 6,
-                            Paint::Linear(Point{0, 8}, Palette::white, Point{0, 124},
-                                          Rgba::Hex(0xE8ECF2)));
+    painter.FillRoundedRect(
+        8, 8, 204, 116, 6,
+        Paint::Linear(Point{0, 8}, Palette::white, Point{0, 124}, Rgba::Hex(0xE8ECF2)));
     painter.StrokeRoundedRect(70, 56, 80, 60, 2, 5, Rgba::Hex(0xE2552A));
     painter.FillPolygon({{14, 12}, {60, 12}, {30, 120}, {14, 120}}, Rgba{255, 255, 255, 90});
     return piece;
@@ -96,13 +96,13 @@ ArtPiece Court() {
     ArtPiece piece{"game/court", Bitmap(960, 540), std::nullopt};
     Painter painter(piece.bitmap);
     const float floorTop = 300;
-    painter.FillRect(0, 0, 960, floorTop,
-                     Paint::Linear(Point{0, 0}, Rgba::Hex(0x4A3A5E), Point{0, floorTop},
-                                   Rgba::Hex(0x8E5A6A)));
+    painter.FillRect(
+        0, 0, 960, floorTop,
+        Paint::Linear(Point{0, 0}, Rgba::Hex(0x4A3A5E), Point{0, floorTop}, Rgba::Hex(0x8E5A6A)));
     for (float x : {160.0f, 480.0f, 800.0f}) {
-        painter.FillCircle(x, 40, 140,
-                           Paint::Radial(Point{x, 40}, 140, Rgba{255, 240, 200, 70},
-                                         Rgba{255, 240, 200, 0}));
+        painter.FillCircle(
+            x, 40, 140,
+            Paint::Radial(Point{x, 40}, 140, Rgba{255, 240, 200, 70}, Rgba{255, 240, 200, 0}));
     }
     painter.FillRect(0, 220, 960, 56, Rgba::Hex(0x2F4670));
     for (int i = 0; i < 12; ++i) {
@@ -110,14 +110,14 @@ ArtPiece Court() {
                                 i % 3 == 0 ? Palette::button : Rgba{255, 246, 234, 60});
     }
     painter.FillRect(0, 276, 960, 24, Rgba::Hex(0x3A2E39));
-    painter.FillRect(0, floorTop, 960, 240,
-                     Paint::Linear(Point{0, floorTop}, Rgba::Hex(0xC98A52), Point{0, 540},
-                                   Rgba::Hex(0xE3A468)));
+    painter.FillRect(
+        0, floorTop, 960, 240,
+        Paint::Linear(Point{0, floorTop}, Rgba::Hex(0xC98A52), Point{0, 540}, Rgba::Hex(0xE3A468)));
+    Path boards;
     for (int i = -12; i <= 12; ++i) {
-        const float topX = 480 + i * 44.0f;
-        const float bottomX = 480 + i * 96.0f;
-        painter.Line(Point{topX, floorTop}, Point{bottomX, 540}, 1.4f, Rgba{120, 70, 30, 70});
+        boards.MoveTo(480 + i * 44.0f, floorTop).LineTo(480 + i * 96.0f, 540);
     }
+    painter.StrokePath(boards, 1.4f, Rgba{120, 70, 30, 70});
     for (float y : {330.0f, 372.0f, 428.0f, 500.0f}) {
         painter.FillRect(0, y, 960, 1.4f, Rgba{120, 70, 30, 50});
     }
@@ -162,9 +162,9 @@ ArtPiece Flag() {
     painter.FillEllipse(48, 178, 26, 8, Rgba::Hex(0x2C3A22));
     painter.StrokeEllipse(48, 178, 26, 8, 2, Rgba::Hex(0x6FA24A));
     painter.FillEllipse(48, 180, 20, 5, Rgba::Hex(0x1A2414));
-    painter.FillRoundedRect(44, 14, 5, 168, 2.5f,
-                            Paint::Linear(Point{44, 0}, Palette::white, Point{49, 0},
-                                          Rgba::Hex(0xB8BCC8)));
+    painter.FillRoundedRect(
+        44, 14, 5, 168, 2.5f,
+        Paint::Linear(Point{44, 0}, Palette::white, Point{49, 0}, Rgba::Hex(0xB8BCC8)));
     painter.FillCircle(46.5f, 12, 5, Palette::gold);
     Path flag;
     flag.MoveTo(49, 16).CubicTo(64, 10, 74, 26, 92, 22).LineTo(92, 26);
@@ -178,12 +178,12 @@ ArtPiece Flag() {
 ArtPiece Green() {
     ArtPiece piece{"game/green", Bitmap(960, 540), std::nullopt};
     Painter painter(piece.bitmap);
-    painter.FillRect(0, 0, 960, 340,
-                     Paint::Linear(Point{0, 0}, Rgba::Hex(0x8FD0EA), Point{0, 340},
-                                   Rgba::Hex(0xE6F4EE)));
-    painter.FillCircle(800, 90, 120,
-                       Paint::Radial(Point{800, 90}, 120, Rgba{255, 248, 210, 160},
-                                     Rgba{255, 248, 210, 0}));
+    painter.FillRect(
+        0, 0, 960, 340,
+        Paint::Linear(Point{0, 0}, Rgba::Hex(0x8FD0EA), Point{0, 340}, Rgba::Hex(0xE6F4EE)));
+    painter.FillCircle(
+        800, 90, 120,
+        Paint::Radial(Point{800, 90}, 120, Rgba{255, 248, 210, 160}, Rgba{255, 248, 210, 0}));
     painter.FillCircle(800, 90, 36, Rgba::Hex(0xFFF3C8));
     ArtRandom random(61);
     for (int i = 0; i < 4; ++i) {

@@ -24,8 +24,8 @@ Path HexagonPath(float centreX, float centreY, float radius) {
     std::vector<Point> points;
     for (int i = 0; i < 6; ++i) {
         const float angle = kPi / 6.0f + i * kPi / 3.0f;
-        points.push_back(Point{centreX + radius * std::cos(angle),
-                               centreY + radius * std::sin(angle)});
+        points.push_back(
+            Point{centreX + radius * std::cos(angle), centreY + radius * std::sin(angle)});
     }
     Path path;
     path.AddPolygon(points);
@@ -98,13 +98,13 @@ ArtPiece MakeZoneLight(const std::string& name, Rgba colour,
     ArtPiece piece{name, Bitmap(IconArtist::kSize, IconArtist::kSize), std::nullopt};
     Painter painter(piece.bitmap);
     const float centre = kSize * 0.5f;
-    painter.FillCircle(centre, centre, 47,
-                       Paint::Radial(Point{centre, centre}, 47, colour.WithAlpha(0.55f),
-                                     colour.WithAlpha(0.0f)));
+    painter.FillCircle(
+        centre, centre, 47,
+        Paint::Radial(Point{centre, centre}, 47, colour.WithAlpha(0.55f), colour.WithAlpha(0.0f)));
     painter.FillCircle(centre, centre, 31, colour.Darker(0.25f));
-    painter.FillCircle(centre, centre - 1, 29,
-                       Paint::Radial(Point{centre - 8, centre - 10}, 34, colour.Lighter(0.45f),
-                                     colour));
+    painter.FillCircle(
+        centre, centre - 1, 29,
+        Paint::Radial(Point{centre - 8, centre - 10}, 34, colour.Lighter(0.45f), colour));
     painter.FillEllipse(centre - 7, centre - 14, 12, 7, Rgba{255, 255, 255, 110});
     sign(painter);
     return piece;
@@ -115,10 +115,9 @@ void AddSpecialisms(std::vector<ArtPiece>& pieces) {
                               [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
                                   Symbols::Briefcase(p, b, ink, under);
                               }));
-    pieces.push_back(MakeIcon("icon/specialism/1", BadgeShape::circle, Rgba::Hex(0x21998A),
-                              [](Painter& p, const UnitBox& b, Rgba ink, Rgba) {
-                                  Symbols::CodeBrackets(p, b, ink);
-                              }));
+    pieces.push_back(MakeIcon(
+        "icon/specialism/1", BadgeShape::circle, Rgba::Hex(0x21998A),
+        [](Painter& p, const UnitBox& b, Rgba ink, Rgba) { Symbols::CodeBrackets(p, b, ink); }));
     pieces.push_back(MakeIcon("icon/specialism/2", BadgeShape::circle, Rgba::Hex(0xE08A2E),
                               [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
                                   Symbols::Gear(p, b, ink, under);
@@ -138,10 +137,9 @@ void AddIntellectualProperty(std::vector<ArtPiece>& pieces) {
                               [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
                                   Symbols::Tag(p, b, ink, under);
                               }));
-    pieces.push_back(MakeIcon("icon/ip/3", BadgeShape::square, Rgba::Hex(0x8E5BB5),
-                              [](Painter& p, const UnitBox& b, Rgba ink, Rgba) {
-                                  Symbols::Copyright(p, b, ink);
-                              }));
+    pieces.push_back(MakeIcon(
+        "icon/ip/3", BadgeShape::square, Rgba::Hex(0x8E5BB5),
+        [](Painter& p, const UnitBox& b, Rgba ink, Rgba) { Symbols::Copyright(p, b, ink); }));
 }
 
 void AddBoosts(std::vector<ArtPiece>& pieces) {
@@ -158,7 +156,9 @@ void AddBoosts(std::vector<ArtPiece>& pieces) {
              Symbols::ExitDoor(p, b, ink, under);
          }},
         {"value", Rgba::Hex(0xE5A03A),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) { Symbols::Egg(p, b, ink, under); }},
+         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
+             Symbols::Egg(p, b, ink, under);
+         }},
         {"team", Rgba::Hex(0x4E6E8E),
          [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
              Symbols::Mortarboard(p, b, ink, under);
@@ -170,9 +170,8 @@ void AddBoosts(std::vector<ArtPiece>& pieces) {
     };
     for (int i = 0; i < 5; ++i) {
         const Boost& boost = boosts[i];
-        ArtPiece named =
-            MakeIcon(std::string("icon/boost/") + boost.name, BadgeShape::medal, boost.colour,
-                     boost.symbol, 46.0f);
+        ArtPiece named = MakeIcon(std::string("icon/boost/") + boost.name, BadgeShape::medal,
+                                  boost.colour, boost.symbol, 46.0f);
         ArtPiece indexed{"icon/boost/" + std::to_string(i), named.bitmap, std::nullopt};
         pieces.push_back(std::move(named));
         pieces.push_back(std::move(indexed));
@@ -187,40 +186,29 @@ void AddTraits(std::vector<ArtPiece>& pieces) {
     const std::pair<Rgba, SymbolDrawer> traits[IconArtist::kTraitCount] = {
         {Rgba::Hex(0xE9A92A),
          [](Painter& p, const UnitBox& b, Rgba ink, Rgba) { Symbols::Star(p, b, ink); }},
-        {Rgba::Hex(0x6E9A45),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Zombie(p, b, ink, under);
-         }},
+        {Rgba::Hex(0x6E9A45), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Zombie(p, b, ink, under); }},
         {Rgba::Hex(0x3E8ED0),
          [flame](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
+             // The shadow pass draws in one colour (ink and under alike); the flame joins it.
              Symbols::Rocket(p, b, ink, under, ink == under ? ink : flame);
          }},
         {Rgba::Hex(0xE0557A),
          [](Painter& p, const UnitBox& b, Rgba ink, Rgba) { Symbols::Heart(p, b, ink); }},
         {Rgba::Hex(0x7B55C0),
          [](Painter& p, const UnitBox& b, Rgba ink, Rgba) { Symbols::Bolt(p, b, ink); }},
-        {Rgba::Hex(0x4FA35A),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) { Symbols::Leaf(p, b, ink, under); }},
-        {Rgba::Hex(0xD98B26),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Crown(p, b, ink, under);
-         }},
-        {Rgba::Hex(0x4E6E8E),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Shield(p, b, ink, under);
-         }},
-        {Rgba::Hex(0x21998A),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Globe(p, b, ink, under);
-         }},
-        {Rgba::Hex(0xE4572E),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Flame(p, b, ink, under);
-         }},
-        {Rgba::Hex(0x8A5A3C),
-         [](Painter& p, const UnitBox& b, Rgba ink, Rgba under) {
-             Symbols::Coffee(p, b, ink, under);
-         }},
+        {Rgba::Hex(0x4FA35A), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Leaf(p, b, ink, under); }},
+        {Rgba::Hex(0xD98B26), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Crown(p, b, ink, under); }},
+        {Rgba::Hex(0x4E6E8E), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Shield(p, b, ink, under); }},
+        {Rgba::Hex(0x21998A), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Globe(p, b, ink, under); }},
+        {Rgba::Hex(0xE4572E), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Flame(p, b, ink, under); }},
+        {Rgba::Hex(0x8A5A3C), [](Painter& p, const UnitBox& b, Rgba ink,
+                                 Rgba under) { Symbols::Coffee(p, b, ink, under); }},
     };
     for (int i = 0; i < IconArtist::kTraitCount; ++i) {
         pieces.push_back(MakeIcon("icon/trait/" + std::to_string(i), BadgeShape::hexagon,

@@ -20,15 +20,6 @@ void Mask::Cover(int y, int start, int end) {
     rowEnd[y] = std::max(rowEnd[y], std::min(end, width));
 }
 
-float Mask::At(int x, int y) const {
-    x -= left;
-    y -= top;
-    if (x < 0 || y < 0 || x >= width || y >= height) {
-        return 0.0f;
-    }
-    return Row(y)[x];
-}
-
 void Mask::FillPath(const Path& path) {
     if (IsEmpty()) {
         return;
@@ -50,10 +41,14 @@ void Mask::FillPath(const Path& path) {
                 const float t = (y - p.y) / (q.y - p.y);
                 p = Point{p.x + (q.x - p.x) * t, y};
             };
-            if (a.y < 0) cutY(a, b, 0);
-            if (b.y < 0) cutY(b, a, 0);
-            if (a.y > bottom) cutY(a, b, bottom);
-            if (b.y > bottom) cutY(b, a, bottom);
+            if (a.y < 0)
+                cutY(a, b, 0);
+            if (b.y < 0)
+                cutY(b, a, 0);
+            if (a.y > bottom)
+                cutY(a, b, bottom);
+            if (b.y > bottom)
+                cutY(b, a, bottom);
             // Left of the box a side still counts for every pixel to its right, so it is split
             // where it crosses the box's edges and the outer pieces are pressed onto them.
             float cuts[4] = {0.0f, 1.0f, 1.0f, 1.0f};
@@ -114,8 +109,8 @@ void Mask::AccumulateLine(Point from, Point to, std::vector<float>& area, int st
     const int yEnd = std::min(height, static_cast<int>(std::ceil(to.y)));
     for (int y = yStart; y < yEnd; ++y) {
         float* row = area.data() + static_cast<std::size_t>(y) * stride;
-        const float dy = std::min(static_cast<float>(y + 1), to.y) -
-                         std::max(static_cast<float>(y), from.y);
+        const float dy =
+            std::min(static_cast<float>(y + 1), to.y) - std::max(static_cast<float>(y), from.y);
         const float xNext = x + dxdy * dy;
         const float d = dy * direction;
         const float x0 = std::min(x, xNext);
@@ -156,7 +151,8 @@ void Mask::UnionCapsule(Point from, Point to, float radius) {
     const float reach = radius + 1.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(std::min(from.x, to.x) - reach)) - left);
     const int y0 = std::max(0, static_cast<int>(std::floor(std::min(from.y, to.y) - reach)) - top);
-    const int x1 = std::min(width, static_cast<int>(std::ceil(std::max(from.x, to.x) + reach)) - left);
+    const int x1 =
+        std::min(width, static_cast<int>(std::ceil(std::max(from.x, to.x) + reach)) - left);
     const int y1 =
         std::min(height, static_cast<int>(std::ceil(std::max(from.y, to.y) + reach)) - top);
     const float dx = to.x - from.x;
@@ -247,16 +243,6 @@ void Mask::BoxBlurColumns(int radius, std::vector<float>& sums) {
         for (int x = 0; x < width; ++x) {
             row[x] = (end[x] - start[x]) * scale;
         }
-    }
-}
-
-void Mask::Scale(float factor) {
-    for (float& value : values) {
-        value = std::min(1.0f, value * factor);
-    }
-    if (factor <= 0.0f) {
-        rowStart.assign(height, width);
-        rowEnd.assign(height, 0);
     }
 }
 

@@ -24,8 +24,6 @@ public:
     // Local coordinates: row 0 is the bitmap row Top().
     float* Row(int y) { return values.data() + static_cast<std::size_t>(y) * width; }
     const float* Row(int y) const { return values.data() + static_cast<std::size_t>(y) * width; }
-    // Bitmap coordinates; 0 outside the box.
-    float At(int x, int y) const;
     // The local columns [RowStart, RowEnd) of row y outside of which every value is 0; whoever
     // writes through Row() reports what it touched with Cover, so painting skips the rest.
     int RowStart(int y) const { return rowStart[y]; }
@@ -41,8 +39,6 @@ public:
     // Three box blurs in a row, close to a gaussian of the given radius in pixels. The box
     // should leave room for the blur to spread.
     void Blur(float radius);
-    // Multiplies every value by `factor` and caps it at 1.
-    void Scale(float factor);
 
 private:
     void AccumulateLine(Point from, Point to, std::vector<float>& area, int stride) const;

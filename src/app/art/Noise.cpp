@@ -94,8 +94,8 @@ void Noise::FillFractal(std::vector<float>& out, int left, int top, int width, i
         lattice.resize(static_cast<std::size_t>(cellsX) * cellsY);
         for (int j = 0; j < cellsY; ++j) {
             for (int i = 0; i < cellsX; ++i) {
-                lattice[static_cast<std::size_t>(j) * cellsX + i] = Lattice(
-                    Wrap(cellX0 + i, period), Wrap(cellY0 + j, period), octaveSeed);
+                lattice[static_cast<std::size_t>(j) * cellsX + i] =
+                    Lattice(Wrap(cellX0 + i, period), Wrap(cellY0 + j, period), octaveSeed);
             }
         }
         columnT.resize(width);

@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 // A 4x4 ordered-dither threshold, centred on zero, in units of one colour step out of 255.
-constexpr float kBayer[16] = {-0.47f, 0.03f, -0.34f, 0.16f, 0.28f,  -0.22f, 0.41f,  -0.09f,
+constexpr float kBayer[16] = {-0.47f, 0.03f, -0.34f, 0.16f, 0.28f, -0.22f, 0.41f, -0.09f,
                               -0.28f, 0.22f, -0.41f, 0.09f, 0.47f, -0.03f, 0.34f, -0.16f};
 
 }  // namespace
@@ -23,8 +23,7 @@ Paint::Paint(Kind kind, Point origin, Point axis, Rgba first, Rgba second)
     const float a0 = first.a / 255.0f;
     const float a1 = second.a / 255.0f;
     const float from[4] = {first.r * a0, first.g * a0, first.b * a0, static_cast<float>(first.a)};
-    const float to[4] = {second.r * a1, second.g * a1, second.b * a1,
-                         static_cast<float>(second.a)};
+    const float to[4] = {second.r * a1, second.g * a1, second.b * a1, static_cast<float>(second.a)};
     for (int i = 0; i < 4; ++i) {
         start[i] = from[i];
         delta[i] = to[i] - from[i];
@@ -34,8 +33,8 @@ Paint::Paint(Kind kind, Point origin, Point axis, Rgba first, Rgba second)
 float Paint::Position(int x, int y) const {
     const float px = x + 0.5f - origin.x;
     const float py = y + 0.5f - origin.y;
-    const float t = kind == Kind::linear ? px * axis.x + py * axis.y
-                                         : std::sqrt(px * px + py * py) * axis.x;
+    const float t =
+        kind == Kind::linear ? px * axis.x + py * axis.y : std::sqrt(px * px + py * py) * axis.x;
     return std::clamp(t + kBayer[(y & 3) * 4 + (x & 3)] * ditherScale, 0.0f, 1.0f);
 }
 
@@ -73,13 +72,6 @@ Paint Paint::Radial(Point centre, float radius, Rgba inner, Rgba outer) {
         return Paint(outer);
     }
     return Paint(Kind::radial, centre, Point{1.0f / radius, 0.0f}, inner, outer);
-}
-
-Rgba Paint::At(int x, int y) const {
-    if (kind == Kind::solid) {
-        return first;
-    }
-    return Mixed(Position(x, y));
 }
 
 void Paint::Span(int x, int y, int count, Rgba* out) const {

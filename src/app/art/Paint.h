@@ -20,9 +20,7 @@ public:
 
     bool IsSolid() const { return kind == Kind::solid; }
     Rgba Solid() const { return first; }
-    // The colour at the centre of pixel (x, y).
-    Rgba At(int x, int y) const;
-    // The colours of `count` pixels of row y from column x on, into `out`.
+    // The colours at the centres of `count` pixels of row y from column x on, into `out`.
     void Span(int x, int y, int count, Rgba* out) const;
 
 private:

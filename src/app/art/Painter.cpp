@@ -17,8 +17,8 @@ float RoundedRectDistance(float px, float py, float centreX, float centreY, floa
     const float qy = std::abs(py - centreY) - (halfHeight - radius);
     const float outsideX = std::max(qx, 0.0f);
     const float outsideY = std::max(qy, 0.0f);
-    return std::sqrt(outsideX * outsideX + outsideY * outsideY) +
-           std::min(std::max(qx, qy), 0.0f) - radius;
+    return std::sqrt(outsideX * outsideX + outsideY * outsideY) + std::min(std::max(qx, qy), 0.0f) -
+           radius;
 }
 
 // A close estimate of the distance to an ellipse's edge, exact for circles.
@@ -231,14 +231,6 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
     }
 }
 
-void Painter::Clear(Rgba colour) {
-    for (int y = clipTop; y < clipBottom; ++y) {
-        for (int x = clipLeft; x < clipRight; ++x) {
-            target.Set(x, y, colour);
-        }
-    }
-}
-
 void Painter::FillRect(float x, float y, float width, float height, const Paint& paint) {
     if (width <= 0.0f || height <= 0.0f) {
         return;
@@ -260,11 +252,14 @@ void Painter::FillRect(float x, float y, float width, float height, const Paint&
     };
     const float leftCoverage = span(x0, x, right);
     const float rightCoverage = span(x1 - 1, x, right);
+    const bool isSolid = paint.IsSolid();
     this->span.resize(static_cast<std::size_t>(x1 - x0));
     for (int py = y0; py < y1; ++py) {
         const float rowCoverage = span(py, y, bottom);
         std::uint8_t* pixels = target.Row(py);
-        paint.Span(x0, py, x1 - x0, this->span.data());
+        if (!isSolid || py == y0) {
+            paint.Span(x0, py, x1 - x0, this->span.data());
+        }
         for (int px = x0; px < x1; ++px) {
             float coverage = rowCoverage;
             if (px == x0) {
@@ -280,35 +275,37 @@ void Painter::FillRect(float x, float y, float width, float height, const Paint&
 
 void Painter::FillRoundedRect(float x, float y, float width, float height, float radius,
                               const Paint& paint) {
-    if (width <= 0.0f || height <= 0.0f || !PrepareMask(x, y, x + width, y + height)) {
+    PixelBox box;
+    if (width <= 0.0f || height <= 0.0f || !ClipBox(x, y, x + width, y + height, box)) {
         return;
     }
     const float halfWidth = width * 0.5f;
     const float halfHeight = height * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
-    FillFromDistance(mask, [&](float px, float py) {
-        return RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth, halfHeight,
-                                   radius);
-    });
-    Composite(mask, paint);
+    PaintDistance(target, box.left, box.top, box.right, box.bottom, paint, span,
+                  [&](float px, float py) {
+                      return RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth,
+                                                 halfHeight, radius);
+                  });
 }
 
 void Painter::StrokeRoundedRect(float x, float y, float width, float height, float radius,
                                 float thickness, const Paint& paint) {
+    PixelBox box;
     const float half = thickness * 0.5f;
     if (width <= 0.0f || height <= 0.0f || thickness <= 0.0f ||
-        !PrepareMask(x - half, y - half, x + width + half, y + height + half)) {
+        !ClipBox(x - half, y - half, x + width + half, y + height + half, box)) {
         return;
     }
     const float halfWidth = width * 0.5f;
     const float halfHeight = height * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
-    FillFromDistance(mask, [&](float px, float py) {
-        return std::abs(RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth,
-                                            halfHeight, radius)) -
-               half;
-    });
-    Composite(mask, paint);
+    PaintDistance(target, box.left, box.top, box.right, box.bottom, paint, span,
+                  [&](float px, float py) {
+                      return std::abs(RoundedRectDistance(px, py, x + halfWidth, y + halfHeight,
+                                                          halfWidth, halfHeight, radius)) -
+                             half;
+                  });
 }
 
 void Painter::FillCircle(float centreX, float centreY, float radius, const Paint& paint) {
@@ -322,34 +319,34 @@ void Painter::StrokeCircle(float centreX, float centreY, float radius, float thi
 
 void Painter::FillEllipse(float centreX, float centreY, float radiusX, float radiusY,
                           const Paint& paint) {
+    PixelBox box;
     if (radiusX <= 0.0f || radiusY <= 0.0f ||
-        !PrepareMask(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY)) {
+        !ClipBox(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY, box)) {
         return;
     }
-    FillFromDistance(
-        mask,
+    PaintDistance(
+        target, box.left, box.top, box.right, box.bottom, paint, span,
         [&](float px, float py) {
             return EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
         },
         radiusX == radiusY);
-    Composite(mask, paint);
 }
 
 void Painter::StrokeEllipse(float centreX, float centreY, float radiusX, float radiusY,
                             float thickness, const Paint& paint) {
+    PixelBox box;
     const float half = thickness * 0.5f;
     if (radiusX <= 0.0f || radiusY <= 0.0f || thickness <= 0.0f ||
-        !PrepareMask(centreX - radiusX - half, centreY - radiusY - half, centreX + radiusX + half,
-                     centreY + radiusY + half)) {
+        !ClipBox(centreX - radiusX - half, centreY - radiusY - half, centreX + radiusX + half,
+                 centreY + radiusY + half, box)) {
         return;
     }
-    FillFromDistance(
-        mask,
+    PaintDistance(
+        target, box.left, box.top, box.right, box.bottom, paint, span,
         [&](float px, float py) {
             return std::abs(EllipseDistance(px - centreX, py - centreY, radiusX, radiusY)) - half;
         },
         radiusX == radiusY);
-    Composite(mask, paint);
 }
 
 void Painter::FillPolygon(const std::vector<Point>& points, const Paint& paint) {
@@ -392,8 +389,7 @@ void Painter::StrokePath(const Path& path, float thickness, const Paint& paint) 
     Composite(mask, paint);
 }
 
-void Painter::StrokePolygon(const std::vector<Point>& points, float thickness,
-                            const Paint& paint) {
+void Painter::StrokePolygon(const std::vector<Point>& points, float thickness, const Paint& paint) {
     Path path;
     path.AddPolygon(points);
     StrokePath(path, thickness, paint);
@@ -417,6 +413,7 @@ void Painter::Line(Point from, Point to, float thickness, const Paint& paint) {
 
 void Painter::Arc(float centreX, float centreY, float radius, float startAngle, float endAngle,
                   float thickness, const Paint& paint) {
+    PixelBox box;
     if (thickness <= 0.0f || radius <= 0.0f) {
         return;
     }
@@ -447,33 +444,34 @@ void Painter::Arc(float centreX, float centreY, float radius, float startAngle, 
             bottom = std::max(bottom, y);
         }
     }
-    if (!PrepareMask(left - half, top - half, right + half, bottom + half)) {
+    if (!ClipBox(left - half, top - half, right + half, bottom + half, box)) {
         return;
     }
-    FillFromDistance(mask, [&](float px, float py) {
-        const float dx = px - centreX;
-        const float dy = py - centreY;
-        const float ring = std::abs(std::sqrt(dx * dx + dy * dy) - radius) - half;
-        if (ring > 1.0f) {
-            return ring;
-        }
-        float angle = std::atan2(dy, dx) - startAngle;
-        angle -= kTwoPi * std::floor(angle / kTwoPi);
-        if (angle <= sweep) {
-            return ring;
-        }
-        const float toFirst = (px - first.x) * (px - first.x) + (py - first.y) * (py - first.y);
-        const float toLast = (px - last.x) * (px - last.x) + (py - last.y) * (py - last.y);
-        return std::sqrt(std::min(toFirst, toLast)) - half;
-    });
-    Composite(mask, paint);
+    PaintDistance(
+        target, box.left, box.top, box.right, box.bottom, paint, span, [&](float px, float py) {
+            const float dx = px - centreX;
+            const float dy = py - centreY;
+            const float ring = std::abs(std::sqrt(dx * dx + dy * dy) - radius) - half;
+            if (ring > 1.0f) {
+                return ring;
+            }
+            float angle = std::atan2(dy, dx) - startAngle;
+            angle -= kTwoPi * std::floor(angle / kTwoPi);
+            if (angle <= sweep) {
+                return ring;
+            }
+            const float toFirst = (px - first.x) * (px - first.x) + (py - first.y) * (py - first.y);
+            const float toLast = (px - last.x) * (px - last.x) + (py - last.y) * (py - last.y);
+            return std::sqrt(std::min(toFirst, toLast)) - half;
+        });
 }
 
 void Painter::ShadowRoundedRect(float x, float y, float width, float height, float radius,
                                 float blur, Rgba colour) {
+    PixelBox box;
     blur = std::max(blur, 0.5f);
     if (width <= 0.0f || height <= 0.0f ||
-        !PrepareMask(x - blur, y - blur, x + width + blur, y + height + blur)) {
+        !ClipBox(x - blur, y - blur, x + width + blur, y + height + blur, box)) {
         return;
     }
     const float halfWidth = width * 0.5f;
@@ -481,28 +479,29 @@ void Painter::ShadowRoundedRect(float x, float y, float width, float height, flo
     radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
     // A shape smaller than its blur spreads thin, as a real gaussian would.
     const float strength = std::min(1.0f, std::min(width, height) / (2.0f * blur));
-    FillFromDistance(mask, [&](float px, float py) {
-        const float d = RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth,
-                                            halfHeight, radius);
-        return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
-    });
-    Composite(mask, colour);
+    PaintDistance(target, box.left, box.top, box.right, box.bottom, colour, span,
+                  [&](float px, float py) {
+                      const float d = RoundedRectDistance(px, py, x + halfWidth, y + halfHeight,
+                                                          halfWidth, halfHeight, radius);
+                      return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
+                  });
 }
 
-void Painter::ShadowEllipse(float centreX, float centreY, float radiusX, float radiusY,
-                            float blur, Rgba colour) {
+void Painter::ShadowEllipse(float centreX, float centreY, float radiusX, float radiusY, float blur,
+                            Rgba colour) {
+    PixelBox box;
     blur = std::max(blur, 0.5f);
     if (radiusX <= 0.0f || radiusY <= 0.0f ||
-        !PrepareMask(centreX - radiusX - blur, centreY - radiusY - blur, centreX + radiusX + blur,
-                     centreY + radiusY + blur)) {
+        !ClipBox(centreX - radiusX - blur, centreY - radiusY - blur, centreX + radiusX + blur,
+                 centreY + radiusY + blur, box)) {
         return;
     }
     const float strength = std::min(1.0f, std::min(radiusX, radiusY) / blur);
-    FillFromDistance(mask, [&](float px, float py) {
-        const float d = EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
-        return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
-    });
-    Composite(mask, colour);
+    PaintDistance(target, box.left, box.top, box.right, box.bottom, colour, span,
+                  [&](float px, float py) {
+                      const float d = EllipseDistance(px - centreX, py - centreY, radiusX, radiusY);
+                      return 0.5f - strength * (1.0f - SmoothStep(-blur, blur, d));
+                  });
 }
 
 void Painter::ShadowPath(const Path& path, float blur, Rgba colour) {
@@ -526,34 +525,14 @@ void Painter::AddNoise(float x, float y, float width, float height, float amount
                        std::max(cellSize, 0.5f), std::max(octaves, 1), seed);
     for (int py = mask.Top(); py < mask.Top() + mask.Height(); ++py) {
         std::uint8_t* pixels = target.Row(py);
-        const float* values = noise.data() + static_cast<std::size_t>(py - mask.Top()) * mask.Width();
+        const float* values =
+            noise.data() + static_cast<std::size_t>(py - mask.Top()) * mask.Width();
         for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
             std::uint8_t* p = pixels + px * 4;
             if (p[3] == 0) {
                 continue;
             }
             const float n = values[px - mask.Left()] * 2.0f - 1.0f;
-            const float factor = 1.0f + amount * n;
-            p[0] = ToByte(p[0] * factor);
-            p[1] = ToByte(p[1] * factor);
-            p[2] = ToByte(p[2] * factor);
-        }
-    }
-}
-
-void Painter::AddGrain(float x, float y, float width, float height, float amount,
-                       std::uint32_t seed) {
-    if (!PrepareMask(x, y, x + width, y + height)) {
-        return;
-    }
-    for (int py = mask.Top(); py < mask.Top() + mask.Height(); ++py) {
-        std::uint8_t* pixels = target.Row(py);
-        for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
-            std::uint8_t* p = pixels + px * 4;
-            if (p[3] == 0) {
-                continue;
-            }
-            const float n = Noise::Lattice(px, py, seed) * 2.0f - 1.0f;
             const float factor = 1.0f + amount * n;
             p[0] = ToByte(p[0] * factor);
             p[1] = ToByte(p[1] * factor);
@@ -577,40 +556,31 @@ void Painter::MultiplyAlpha(const Mask& coverage, bool isInverted) {
 }
 
 void Painter::KeepInsideCircle(float centreX, float centreY, float radius) {
-    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
-                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
+    PixelBox box;
+    if (!ClipBox(static_cast<float>(clipLeft), static_cast<float>(clipTop),
+                 static_cast<float>(clipRight), static_cast<float>(clipBottom), box)) {
         return;
     }
-    FillFromDistance(mask, [&](float px, float py) {
+    KeepDistance(target, box.left, box.top, box.right, box.bottom, [&](float px, float py) {
         const float dx = px - centreX;
         const float dy = py - centreY;
         return std::sqrt(dx * dx + dy * dy) - radius;
     });
-    MultiplyAlpha(mask, false);
 }
 
 void Painter::KeepInsideRoundedRect(float x, float y, float width, float height, float radius) {
-    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
-                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
+    PixelBox box;
+    if (!ClipBox(static_cast<float>(clipLeft), static_cast<float>(clipTop),
+                 static_cast<float>(clipRight), static_cast<float>(clipBottom), box)) {
         return;
     }
     const float halfWidth = std::max(width, 0.0f) * 0.5f;
     const float halfHeight = std::max(height, 0.0f) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min(halfWidth, halfHeight));
-    FillFromDistance(mask, [&](float px, float py) {
+    KeepDistance(target, box.left, box.top, box.right, box.bottom, [&](float px, float py) {
         return RoundedRectDistance(px, py, x + halfWidth, y + halfHeight, halfWidth, halfHeight,
                                    radius);
     });
-    MultiplyAlpha(mask, false);
-}
-
-void Painter::KeepInside(const Path& path) {
-    if (!PrepareMask(static_cast<float>(clipLeft), static_cast<float>(clipTop),
-                     static_cast<float>(clipRight), static_cast<float>(clipBottom))) {
-        return;
-    }
-    mask.FillPath(path);
-    MultiplyAlpha(mask, false);
 }
 
 void Painter::Erase(const Path& path) {

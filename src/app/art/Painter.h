@@ -26,8 +26,6 @@ public:
     void SetClip(int x, int y, int width, int height);
     void ResetClip();
 
-    void Clear(Rgba colour);
-
     void FillRect(float x, float y, float width, float height, const Paint& paint);
     void FillRoundedRect(float x, float y, float width, float height, float radius,
                          const Paint& paint);
@@ -61,22 +59,18 @@ public:
                        Rgba colour);
     void ShadowPath(const Path& path, float blur, Rgba colour);
 
-    // Brightens and darkens what is already drawn (alpha untouched) by up to `amount` (0..1):
-    // smooth value noise with cells of cellSize pixels and finer octaves, or per-pixel grain.
+    // Brightens and darkens what is already drawn (alpha untouched) by up to `amount` (0..1)
+    // with smooth value noise: cells of cellSize pixels and finer octaves on top.
     void AddNoise(float x, float y, float width, float height, float amount, float cellSize,
                   std::uint32_t seed, int octaves = 3);
-    void AddGrain(float x, float y, float width, float height, float amount, std::uint32_t seed);
 
     // Cut-outs: keep only what lies inside the shape (edges anti-aliased), or wipe the shape out.
     void KeepInsideCircle(float centreX, float centreY, float radius);
     void KeepInsideRoundedRect(float x, float y, float width, float height, float radius);
-    void KeepInside(const Path& path);
     void Erase(const Path& path);
 
     // Lays a whole bitmap over this one with its top-left corner at (x, y).
     void Blit(const Bitmap& source, int x, int y, float opacity = 1.0f);
-    // Lays a paint over the target through a mask built by the caller.
-    void Composite(const Mask& coverage, const Paint& paint);
 
 private:
     // Pixels [left, right) x [top, bottom).
@@ -92,6 +86,8 @@ private:
     bool ClipBox(float left, float top, float right, float bottom, PixelBox& box) const;
     // Resets `mask` to ClipBox of the given box; false when it is empty.
     bool PrepareMask(float left, float top, float right, float bottom);
+    // Lays the paint over the bitmap through the mask.
+    void Composite(const Mask& coverage, const Paint& paint);
     void MultiplyAlpha(const Mask& coverage, bool isInverted);
 
     Bitmap& target;

@@ -118,8 +118,7 @@ Path& Path::AddEllipse(float centreX, float centreY, float radiusX, float radius
     return AddPolygon(points, isHole);
 }
 
-Path& Path::AddRoundedRect(float x, float y, float width, float height, float radius,
-                           bool isHole) {
+Path& Path::AddRoundedRect(float x, float y, float width, float height, float radius, bool isHole) {
     radius = std::clamp(radius, 0.0f, std::min(width, height) * 0.5f);
     std::vector<Point> points;
     const int pieces = radius > 0.0f ? PiecesForArc(radius, kPi / 2) : 0;

@@ -102,7 +102,7 @@ void Crash(Painter& painter) {
     painter.FillRect(0, 168, kW, 32, Rgba::Hex(0x2C1A28));
     painter.Polyline({{150, 168}, {158, 178}, {150, 186}, {162, 200}}, 2.5f, Rgba::Hex(0x120A10));
     painter.Polyline({{158, 178}, {176, 182}}, 2.0f, Rgba::Hex(0x120A10));
-    const std::vector<Point> fall = {{24, 60},  {70, 78},   {96, 66},  {140, 104},
+    const std::vector<Point> fall = {{24, 60},  {70, 78},   {96, 66},   {140, 104},
                                      {168, 92}, {214, 136}, {238, 126}, {280, 160}};
     std::vector<Point> shadow;
     for (Point p : fall) {
@@ -192,9 +192,9 @@ void Party(Painter& painter) {
                                 {88, 62, Rgba::Hex(0xF5C04A)},
                                 {118, 86, Rgba::Hex(0x3FA7D6)}};
     for (const Balloon& b : balloons) {
-        painter.Polyline({{b.x, b.y + 30}, {b.x - 4, b.y + 50}, {b.x + 4, b.y + 72},
-                          {b.x, b.y + 100}},
-                         1.4f, Palette::cream.WithAlpha(0.8f));
+        painter.Polyline(
+            {{b.x, b.y + 30}, {b.x - 4, b.y + 50}, {b.x + 4, b.y + 72}, {b.x, b.y + 100}}, 1.4f,
+            Palette::cream.WithAlpha(0.8f));
         painter.FillPolygon({{b.x, b.y + 26}, {b.x - 5, b.y + 33}, {b.x + 5, b.y + 33}},
                             b.colour.Darker(0.15f));
         painter.FillEllipse(b.x, b.y, 22, 27, b.colour);
@@ -253,8 +253,7 @@ void Landlord(Painter& painter) {
     painter.StrokeRoundedRect(238, 80, 62, 40, 6, 3, Palette::loss);
     StrokeFont::Draw(painter, "TO", 256, 86, 11, 2.6f, Palette::loss);
     StrokeFont::Draw(painter, "LET", 249, 102, 11, 2.6f, Palette::loss);
-    painter.FillPolygon({{250, 18}, {296, 18}, {310, 34}, {296, 50}, {250, 50}},
-                        Palette::gold);
+    painter.FillPolygon({{250, 18}, {296, 18}, {310, 34}, {296, 50}, {250, 50}}, Palette::gold);
     painter.FillCircle(298, 34, 3.5f, Rgba::Hex(0xEAF5F1));
     StrokeFont::Draw(painter, "\xC2\xA3", 256, 26, 16, 3.2f, Palette::textInk);
     Symbols::Arrow(painter, UnitBox{270, 22, 20}, true, Palette::loss);
@@ -333,7 +332,7 @@ void RocketLaunch(Painter& painter) {
                            random.Uniform(0.6f, 1.6f), Rgba{255, 246, 220, 200});
     }
     const Rgba city = Rgba::Hex(0x3A2C4F);
-    const float towers[][3] = {{0, 30, 40},  {30, 24, 64},  {54, 40, 30}, {94, 20, 80},
+    const float towers[][3] = {{0, 30, 40},   {30, 24, 64},  {54, 40, 30},  {94, 20, 80},
                                {200, 30, 54}, {230, 22, 90}, {252, 40, 44}, {292, 28, 70}};
     for (const auto& t : towers) {
         painter.FillRect(t[0], kH - t[2], t[1], t[2], city);
@@ -428,8 +427,7 @@ void Coffee(Painter& painter) {
     painter.FillEllipse(82, 97, 44, 8, Rgba::Hex(0x9A6440));
     Symbols::Heart(painter, UnitBox{72, 89, 20}, Rgba::Hex(0xF4DDBE));
     for (float x : {64.0f, 86.0f, 106.0f}) {
-        painter.Polyline({{x, 80}, {x - 6, 68}, {x, 56}, {x - 6, 44}}, 4,
-                         Rgba{255, 255, 255, 150});
+        painter.Polyline({{x, 80}, {x - 6, 68}, {x, 56}, {x - 6, 44}}, 4, Rgba{255, 255, 255, 150});
     }
 }
 
@@ -453,8 +451,9 @@ ArtPiece Newspaper() {
     const Rgba paper = Rgba::Hex(0xF5EEDC);
     const Rgba ink = Rgba::Hex(0x2A2420);
     const Rgba text = Rgba::Hex(0xB9B0A0);
-    painter.FillRoundedRect(0, 0, width, height, 6,
-                            Paint::Linear(Point{0, 0}, paper, Point{0, height}, paper.Darker(0.08f)));
+    painter.FillRoundedRect(
+        0, 0, width, height, 6,
+        Paint::Linear(Point{0, 0}, paper, Point{0, height}, paper.Darker(0.08f)));
 
     const std::string title = "THE SQUARE MILE";
     const float capHeight = 46;
@@ -475,7 +474,7 @@ ArtPiece Newspaper() {
     painter.FillRect(48, photoTop, 400, 160,
                      Paint::Linear(Point{0, photoTop}, Rgba::Hex(0xD8D2C4),
                                    Point{0, photoTop + 160}, Rgba::Hex(0xBDB5A6)));
-    const float towers[][3] = {{60, 50, 90},  {116, 36, 140}, {158, 60, 70}, {226, 30, 170},
+    const float towers[][3] = {{60, 50, 90},   {116, 36, 140}, {158, 60, 70}, {226, 30, 170},
                                {262, 54, 110}, {322, 40, 150}, {368, 66, 80}};
     for (const auto& t : towers) {
         painter.FillRect(t[0], photoTop + 250 - t[2], t[1], t[2], Rgba::Hex(0x8E8678));
@@ -547,8 +546,8 @@ ArtPiece Growth(int stage) {
                      (isDark ? leafDark : leaf).Darker(0.25f));
     };
     if (stage == 0) {
-        painter.Polyline({{cx, soil}, {cx - 2, soil - 26}, {cx + 6, soil - 44}, {cx + 18, soil - 40}},
-                         5, stem);
+        painter.Polyline(
+            {{cx, soil}, {cx - 2, soil - 26}, {cx + 6, soil - 44}, {cx + 18, soil - 40}}, 5, stem);
         drawLeaf(cx + 18, soil - 40, 26, Radians(70), false);
         drawLeaf(cx - 2, soil - 24, 22, Radians(150), true);
     } else if (stage == 1) {
@@ -567,8 +566,8 @@ ArtPiece Growth(int stage) {
         }
         drawLeaf(cx, top + 2, 30, Radians(-90), false);
         if (stage == 3) {
-            const Point coins[] = {{cx - 50, 96}, {cx + 52, 86}, {cx - 30, 56}, {cx + 28, 44},
-                                   {cx, 30}};
+            const Point coins[] = {
+                {cx - 50, 96}, {cx + 52, 86}, {cx - 30, 56}, {cx + 28, 44}, {cx, 30}};
             for (Point c : coins) {
                 Coin(painter, c.x, c.y, 15);
             }
@@ -583,7 +582,10 @@ ArtPiece Growth(int stage) {
     const Rgba pot = Rgba::Hex(0xC8674A);
     painter.ShadowEllipse(cx, 236, 56, 8, 6, Rgba{60, 30, 20, 70});
     Path body;
-    body.MoveTo(cx - 52, 186).LineTo(cx + 52, 186).LineTo(cx + 40, 236).QuadTo(cx, 240, cx - 40, 236);
+    body.MoveTo(cx - 52, 186)
+        .LineTo(cx + 52, 186)
+        .LineTo(cx + 40, 236)
+        .QuadTo(cx, 240, cx - 40, 236);
     body.Close();
     painter.FillPath(body, Paint::Linear(Point{cx - 52, 0}, pot.Lighter(0.1f), Point{cx + 52, 0},
                                          pot.Darker(0.12f)));
@@ -612,7 +614,8 @@ ArtPiece TableWood() {
         for (int x = 0; x < size; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * size + x;
             // Each plank reads the grain noise from a different place, so the boards differ.
-            const float bend = warp[static_cast<std::size_t>(y) * size + (x + plankIndex * 61) % size];
+            const float bend =
+                warp[static_cast<std::size_t>(y) * size + (x + plankIndex * 61) % size];
             const float grain = std::fmod(y / 6.0f + bend * 6.6f + plankIndex * 0.37f, 1.0f);
             const float ring = std::abs(grain - 0.5f) * 2.0f;
             const float streak = streaks[at] - 0.5f;
@@ -636,10 +639,10 @@ ArtPiece TableWood() {
 std::vector<ArtPiece> PictureArtist::DrawAll() {
     std::vector<ArtPiece> pieces;
     const std::pair<const char*, std::function<void(Painter&)>> pictures[] = {
-        {"boom", Boom},         {"crash", Crash},   {"lawsuit", Lawsuit},
-        {"party", Party},       {"landlord", Landlord}, {"regulator", Regulator},
-        {"press", Press},       {"rocket", RocketLaunch}, {"hack", Hack},
-        {"pitch", Pitch},       {"coffee", Coffee},
+        {"boom", Boom},   {"crash", Crash},         {"lawsuit", Lawsuit},
+        {"party", Party}, {"landlord", Landlord},   {"regulator", Regulator},
+        {"press", Press}, {"rocket", RocketLaunch}, {"hack", Hack},
+        {"pitch", Pitch}, {"coffee", Coffee},
     };
     for (const auto& picture : pictures) {
         pieces.push_back(MakePicture(picture.first, picture.second));

@@ -281,8 +281,10 @@ void FaceDrawer::Body() {
     if (face.hairStyle == Hair::longStraight || face.hairStyle == Hair::bangs ||
         face.hairStyle == Hair::curlyLong) {
         Path strands;
-        strands.MoveTo(26, 46).CubicTo(26, 64, 22, 78, 24, 92).LineTo(33, 92).CubicTo(32, 78, 33,
-                                                                                      64, 32, 46);
+        strands.MoveTo(26, 46)
+            .CubicTo(26, 64, 22, 78, 24, 92)
+            .LineTo(33, 92)
+            .CubicTo(32, 78, 33, 64, 32, 46);
         strands.Close();
         Fill(strands, face.hair);
         Fill(Mirrored(strands), face.hair);
@@ -412,16 +414,18 @@ void FaceDrawer::Features() {
     const float browThickness = face.isFemale ? 1.9f : 2.7f;
     for (float side : {-1.0f, 1.0f}) {
         const float x = 50 + side * 9.0f;
-        painter.Polyline({box.At(x - side * 4.6f, 41.6f), box.At(x, 40.0f),
-                          box.At(x + side * 4.6f, 41.0f)},
-                         box.Len(browThickness), brow);
+        painter.Polyline(
+            {box.At(x - side * 4.6f, 41.6f), box.At(x, 40.0f), box.At(x + side * 4.6f, 41.0f)},
+            box.Len(browThickness), brow);
     }
     Arc(50, 53.0f, 2.6f, 25, 155, 1.7f, face.skin.Darker(0.28f));
     const Rgba lip = Rgba::Mix(face.skin, Rgba::Hex(0x8E3B3B), 0.55f);
     if (face.isOpenSmile) {
         Path mouth;
-        mouth.MoveTo(43, 60).QuadTo(50, 61.4f, 57, 60).QuadTo(56, 67.5f, 50, 68).QuadTo(44, 67.5f,
-                                                                                           43, 60);
+        mouth.MoveTo(43, 60)
+            .QuadTo(50, 61.4f, 57, 60)
+            .QuadTo(56, 67.5f, 50, 68)
+            .QuadTo(44, 67.5f, 43, 60);
         mouth.Close();
         Fill(mouth, Rgba::Hex(0x6B2B2E));
         Path teeth;
@@ -479,8 +483,10 @@ void FaceDrawer::FacialHair() {
             Fill(moustache, hair);
             if (face.beard == Beard::goatee) {
                 Path chin;
-                chin.MoveTo(44, 67).QuadTo(50, 65.5f, 56, 67).QuadTo(56, 75, 50, 76).QuadTo(44, 75,
-                                                                                           44, 67);
+                chin.MoveTo(44, 67)
+                    .QuadTo(50, 65.5f, 56, 67)
+                    .QuadTo(56, 75, 50, 76)
+                    .QuadTo(44, 75, 44, 67);
                 chin.Close();
                 Fill(chin, hair);
             }
@@ -589,8 +595,8 @@ void FaceDrawer::FrontHair() {
             Fill(front, hair);
             for (int i = 0; i < 7; ++i) {
                 const float x = 32 + i * 6.0f;
-                Line(x, 30 - std::abs(x - 50) * 0.1f, x + (x - 50) * 0.12f, 17 + std::abs(x - 50) * 0.3f,
-                     1.2f, HairShade());
+                Line(x, 30 - std::abs(x - 50) * 0.1f, x + (x - 50) * 0.12f,
+                     17 + std::abs(x - 50) * 0.3f, 1.2f, HairShade());
             }
             return;
         case Hair::longStraight:
@@ -692,7 +698,8 @@ void FaceDrawer::Headwear() {
         }
         Line(50, 33, 50, 14, 1.6f, fold);
     } else if (face.hairStyle == Hair::hijab) {
-        painter.StrokePath(Place(HeadPath(face.jaw), box), box.Len(2.0f), face.accent.Darker(0.12f));
+        painter.StrokePath(Place(HeadPath(face.jaw), box), box.Len(2.0f),
+                           face.accent.Darker(0.12f));
         Path band;
         band.MoveTo(27, 44)
             .CubicTo(24, 20, 38, 13, 50, 13)
@@ -761,8 +768,12 @@ GroupLooks LooksFor(int sex, int age, int ethnicity) {
     const Rgba whiteHair[8] = {Rgba::Hex(0x6B4427), Rgba::Hex(0xE0BC6A), Rgba::Hex(0x3F2A1D),
                                Rgba::Hex(0xB85A2C), Rgba::Hex(0x9A6B44), Rgba::Hex(0x2A1E1A),
                                Rgba::Hex(0xCFA766), Rgba::Hex(0x7E3A26)};
-    const Rgba otherHair[8] = {Rgba::Hex(0x1F1714), Rgba::Hex(0x2E1F18), Rgba::Hex(0x3A251A),
-                               Rgba::Hex(0x1A1412), Rgba::Hex(0x5A3A26), Rgba::Hex(0x251A16),
+    const Rgba otherHair[8] = {Rgba::Hex(0x1F1714),
+                               Rgba::Hex(0x2E1F18),
+                               Rgba::Hex(0x3A251A),
+                               Rgba::Hex(0x1A1412),
+                               Rgba::Hex(0x5A3A26),
+                               Rgba::Hex(0x251A16),
                                sex == 1 ? Rgba::Hex(0x6A2A3C) : Rgba::Hex(0x4A3022),
                                Rgba::Hex(0x2B1C15)};
     const Rgba greys[8] = {Rgba::Hex(0xC9C4BE), Rgba::Hex(0xE8E5E1), Rgba::Hex(0x9E9891),
@@ -772,8 +783,7 @@ GroupLooks LooksFor(int sex, int age, int ethnicity) {
     const Hair hairs[2][2][2][8] = {
         {{{H::crop, H::quiff, H::sidePart, H::buzz, H::curlyTop, H::manBun, H::swept, H::crop},
           {H::curlyTop, H::buzz, H::locs, H::sidePart, H::quiff, H::turban, H::crop, H::manBun}},
-         {{H::receding, H::bald, H::sidePart, H::crop, H::buzz, H::receding, H::quiff,
-           H::curlyTop},
+         {{H::receding, H::bald, H::sidePart, H::crop, H::buzz, H::receding, H::quiff, H::curlyTop},
           {H::bald, H::receding, H::crop, H::turban, H::curlyTop, H::sidePart, H::buzz,
            H::receding}}},
         {{{H::longStraight, H::bob, H::bun, H::ponytail, H::pixie, H::curlyLong, H::braids,
@@ -782,8 +792,7 @@ GroupLooks LooksFor(int sex, int age, int ethnicity) {
            H::ponytail}},
          {{H::bob, H::bun, H::pixie, H::longStraight, H::curlyLong, H::bangs, H::ponytail,
            H::pixie},
-          {H::bun, H::afro, H::hijab, H::bob, H::pixie, H::braids, H::longStraight,
-           H::curlyLong}}},
+          {H::bun, H::afro, H::hijab, H::bob, H::pixie, H::braids, H::longStraight, H::curlyLong}}},
     };
     GroupLooks looks{};
     for (int k = 0; k < 8; ++k) {
@@ -811,7 +820,7 @@ Face MakeFace(int sex, int age, int ethnicity, int k) {
                              Rgba::Hex(0xFFFFFF), Rgba::Hex(0xE9D9EE), Rgba::Hex(0xDCEBD8)};
     const Rgba headwear[4] = {Rgba::Hex(0x7C4A78), Rgba::Hex(0x2B8C84), Rgba::Hex(0xD9507A),
                               Rgba::Hex(0xE39B2D)};
-    const Beard beards[8] = {Beard::none,  Beard::stubble,   Beard::full,  Beard::none,
+    const Beard beards[8] = {Beard::none,  Beard::stubble,   Beard::full,   Beard::none,
                              Beard::boxed, Beard::moustache, Beard::goatee, Beard::stubble};
     const Collar collars[6] = {Collar::crew,   Collar::shirt,  Collar::vNeck,
                                Collar::blazer, Collar::hoodie, Collar::turtleneck};
@@ -831,7 +840,7 @@ Face MakeFace(int sex, int age, int ethnicity, int k) {
         face.collar = Collar::blazer;
     }
     if (face.hairStyle == Hair::turban || face.hairStyle == Hair::hijab) {
-        face.accent = headwear[(k + group) % 4];
+        face.accent = headwear[(k * 2 + group) % 4];
         if (face.accent == face.clothes) {
             face.clothes = clothes[2];
         }

@@ -10,9 +10,9 @@ namespace app {
 // Founder portraits: a friendly head-and-shoulders face on a round, pastel ground, 160 x 160,
 // transparent outside the circle. Eight groups (sex x age x ethnicity) of kFacesPerGroup faces
 // each, named "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>". Within a group every
-// face differs in skin tone, hair, clothes and extras (glasses, beards, earrings, headwear), and
-// the index k picks the same kind of look across the four groups of one sex, as the team draw
-// expects of its parallel lists.
+// face differs in skin tone, hair style and colour, clothes and extras (glasses, beards,
+// earrings, headwear). Every group holds the same number of faces, because the team draw picks
+// one index for the four lists of a sex.
 class PortraitArtist {
 public:
     static constexpr int kSize = 160;

@@ -99,9 +99,9 @@ void Symbols::Lightbulb(Painter& painter, const UnitBox& box, Rgba ink, Rgba det
         .CubicTo(78, 52, 66, 56, 64, 66)
         .Close();
     painter.FillPath(Place(bulb, box), ink);
-    painter.Polyline(Placed(box, {{41, 58}, {41, 44}, {46, 38}, {50, 44}, {54, 38}, {59, 44},
-                                  {59, 58}}),
-                     box.Len(4), detail);
+    painter.Polyline(
+        Placed(box, {{41, 58}, {41, 44}, {46, 38}, {50, 44}, {54, 38}, {59, 44}, {59, 58}}),
+        box.Len(4), detail);
     painter.FillRoundedRect(box.X(36), box.Y(68), box.Len(28), box.Len(8), box.Len(4), ink);
     painter.FillRoundedRect(box.X(38), box.Y(79), box.Len(24), box.Len(7), box.Len(3.5f), ink);
     painter.FillRoundedRect(box.X(44), box.Y(87), box.Len(12), box.Len(6), box.Len(3), ink);
@@ -123,8 +123,8 @@ void Symbols::Pivot(Painter& painter, const UnitBox& box, Rgba ink) {
     const float thickness = box.Len(10);
     for (float start : {200.0f, 20.0f}) {
         const float end = start + 125.0f;
-        painter.Arc(box.X(50), box.Y(50), box.Len(radius), Radians(start), Radians(end),
-                    thickness, ink);
+        painter.Arc(box.X(50), box.Y(50), box.Len(radius), Radians(start), Radians(end), thickness,
+                    ink);
         const float angle = Radians(end + 8.0f);
         const Point tip{50 + radius * std::cos(angle), 50 + radius * std::sin(angle)};
         ArrowHead(painter, box, Point{tip.x - std::sin(angle) * 6, tip.y + std::cos(angle) * 6},
@@ -150,9 +150,9 @@ void Symbols::Egg(Painter& painter, const UnitBox& box, Rgba ink, Rgba detail) {
         .CubicTo(18, 44, 30, 8, 50, 8)
         .Close();
     painter.FillPath(Place(egg, box), ink);
-    painter.Polyline(Placed(box, {{20, 54}, {31, 46}, {40, 57}, {50, 45}, {60, 57}, {69, 46},
-                                  {80, 54}}),
-                     box.Len(5), detail);
+    painter.Polyline(
+        Placed(box, {{20, 54}, {31, 46}, {40, 57}, {50, 45}, {60, 57}, {69, 46}, {80, 54}}),
+        box.Len(5), detail);
     painter.FillEllipse(box.X(36), box.Y(30), box.Len(5), box.Len(8), detail.WithAlpha(0.35f));
 }
 
@@ -200,9 +200,9 @@ void Symbols::Zombie(Painter& painter, const UnitBox& box, Rgba ink, Rgba detail
     painter.Line(box.At(42, 38), box.At(28, 52), line, detail);
     painter.StrokeCircle(box.X(64), box.Y(45), box.Len(8), line, detail);
     painter.FillCircle(box.X(65), box.Y(46), box.Len(3), detail);
-    painter.Polyline(Placed(box, {{30, 72}, {37, 66}, {44, 73}, {51, 66}, {58, 73}, {65, 66},
-                                  {71, 71}}),
-                     line, detail);
+    painter.Polyline(
+        Placed(box, {{30, 72}, {37, 66}, {44, 73}, {51, 66}, {58, 73}, {65, 66}, {71, 71}}), line,
+        detail);
     painter.Line(box.At(52, 14), box.At(64, 26), box.Len(3.5f), detail);
     for (float t : {0.3f, 0.7f}) {
         const float x = 52 + 12 * t;
@@ -262,8 +262,8 @@ void Symbols::Leaf(Painter& painter, const UnitBox& box, Rgba ink, Rgba detail) 
 }
 
 void Symbols::Crown(Painter& painter, const UnitBox& box, Rgba ink, Rgba detail) {
-    SoftPolygon(painter, box, {{14, 72}, {12, 32}, {32, 50}, {50, 22}, {68, 50}, {88, 32}, {86, 72}},
-                5, ink);
+    SoftPolygon(painter, box,
+                {{14, 72}, {12, 32}, {32, 50}, {50, 22}, {68, 50}, {88, 32}, {86, 72}}, 5, ink);
     painter.FillRoundedRect(box.X(12), box.Y(74), box.Len(76), box.Len(12), box.Len(4), ink);
     for (Point jewel : {Point{12, 30}, Point{50, 20}, Point{88, 30}}) {
         painter.FillCircle(box.X(jewel.x), box.Y(jewel.y), box.Len(7), ink);
@@ -360,8 +360,7 @@ void Symbols::Arrow(Painter& painter, const UnitBox& box, bool isUp, Rgba ink) {
     const float dir = isUp ? 1.0f : -1.0f;
     const auto at = [&](float u, float v) { return Point{u, 50 - dir * (50 - v)}; };
     SoftPolygon(painter, box,
-                {at(50, 8), at(88, 48), at(64, 48), at(64, 90), at(36, 90), at(36, 48),
-                 at(12, 48)},
+                {at(50, 8), at(88, 48), at(64, 48), at(64, 90), at(36, 90), at(36, 48), at(12, 48)},
                 8, ink);
 }
 
@@ -370,8 +369,7 @@ void Symbols::Gauge(Painter& painter, const UnitBox& box, Rgba ink) {
     for (float degrees : {180.0f, 225.0f, 270.0f, 315.0f, 360.0f}) {
         const float angle = Radians(degrees);
         painter.Line(box.At(50 + 22 * std::cos(angle), 58 + 22 * std::sin(angle)),
-                     box.At(50 + 25 * std::cos(angle), 58 + 25 * std::sin(angle)), box.Len(5),
-                     ink);
+                     box.At(50 + 25 * std::cos(angle), 58 + 25 * std::sin(angle)), box.Len(5), ink);
     }
     painter.Line(box.At(50, 58), box.At(68, 36), box.Len(8), ink);
     painter.FillCircle(box.X(50), box.Y(58), box.Len(9), ink);
@@ -418,8 +416,8 @@ void Symbols::Cross(Painter& painter, const UnitBox& box, Rgba ink) {
 }
 
 void Symbols::Bin(Painter& painter, const UnitBox& box, Rgba ink) {
-    painter.StrokeRoundedRect(box.X(38), box.Y(8), box.Len(24), box.Len(14), box.Len(4),
-                              box.Len(6), ink);
+    painter.StrokeRoundedRect(box.X(38), box.Y(8), box.Len(24), box.Len(14), box.Len(4), box.Len(6),
+                              ink);
     painter.FillRoundedRect(box.X(12), box.Y(18), box.Len(76), box.Len(12), box.Len(5), ink);
     Path body;
     body.MoveTo(20, 34).LineTo(80, 34).LineTo(74, 88).QuadTo(73, 94, 66, 94).LineTo(34, 94);

@@ -21,11 +21,13 @@ ArtPiece Button(const char* name, Rgba face, bool isPressed) {
     ArtPiece piece{name, Bitmap(96, 72), NineSlice{28, 24, 28, 30}};
     Painter painter(piece.bitmap);
     const float sink = isPressed ? 4.0f : 0.0f;
-    painter.ShadowRoundedRect(2, 8, 92, 62, 20, 4, Palette::shadow.WithAlpha(isPressed ? 0.2f : 0.3f));
+    painter.ShadowRoundedRect(2, 8, 92, 62, 20, 4,
+                              Palette::shadow.WithAlpha(isPressed ? 0.2f : 0.3f));
     painter.FillRoundedRect(2, 8, 92, 60, 20, face.Darker(0.28f));
-    painter.FillRoundedRect(2, 2 + sink, 92, 60, 20,
-                            Paint::Linear(Point{0, 2 + sink}, face.Lighter(isPressed ? 0.0f : 0.14f),
-                                          Point{0, 62 + sink}, isPressed ? face.Darker(0.08f) : face));
+    painter.FillRoundedRect(
+        2, 2 + sink, 92, 60, 20,
+        Paint::Linear(Point{0, 2 + sink}, face.Lighter(isPressed ? 0.0f : 0.14f),
+                      Point{0, 62 + sink}, isPressed ? face.Darker(0.08f) : face));
     if (!isPressed) {
         painter.FillRoundedRect(10, 6, 76, 16, 8, Rgba{255, 255, 255, 50});
     }
@@ -63,9 +65,9 @@ ArtPiece Input() {
     painter.FillRoundedRect(0, 0, 96, 72, 18, Palette::panelEdge);
     painter.FillRoundedRect(2, 2, 92, 68, 16, Palette::inputField);
     painter.SetClip(2, 2, 92, 16);
-    painter.FillRoundedRect(2, 2, 92, 68, 16,
-                            Paint::Linear(Point{0, 2}, Rgba{90, 60, 40, 46}, Point{0, 16},
-                                          Rgba{90, 60, 40, 0}));
+    painter.FillRoundedRect(
+        2, 2, 92, 68, 16,
+        Paint::Linear(Point{0, 2}, Rgba{90, 60, 40, 46}, Point{0, 16}, Rgba{90, 60, 40, 0}));
     painter.ResetClip();
     return piece;
 }

@@ -17,17 +17,25 @@ struct Affine {
     float tx = 0.0f;
     float ty = 0.0f;
 
-    engine::Vec2 Apply(engine::Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    engine::Vec2 Apply(engine::Vec2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     // Maps a direction: no translation.
-    engine::Vec2 ApplyLinear(engine::Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    engine::Vec2 ApplyLinear(engine::Vec2 v) const {
+        return {a * v.x + c * v.y, b * v.x + d * v.y};
+    }
     // This after o: (this * o)(p) = this(o(p)).
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-                b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // How long a unit step along local x (or y) becomes.
     float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
+    bool IsFinite() const {
+        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) &&
+               std::isfinite(tx) && std::isfinite(ty);
+    }
     bool IsDegenerate() const { return std::fabs(a * d - b * c) < 1e-9f; }
     // No turn: a rectangle stays a rectangle with sides along the axes.
     bool IsAxisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }

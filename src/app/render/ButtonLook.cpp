@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/art/ArtLibrary.h"
 #include "engine/core/Entity.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -15,7 +16,8 @@ constexpr float kPictureSink = 3.0f;
 constexpr float kHeldSink = 0.7f;  // of the lip
 }  // namespace
 
-ButtonLook ButtonLook::Of(const engine::Entity& entity, float unitsPerReferencePixel) {
+ButtonLook ButtonLook::Of(const engine::Entity& entity, float unitsPerReferencePixel,
+                          const ArtLibrary& art) {
     ButtonLook look;
     const engine::Button* button = entity.GetComponent<engine::Button>();
     if (!button || !button->IsEnabled()) {
@@ -26,8 +28,23 @@ ButtonLook ButtonLook::Of(const engine::Entity& entity, float unitsPerReferenceP
     look.isHovered = !look.isDisabled && button->IsHovered();
     look.isHeld = !look.isDisabled && button->IsHeld() && button->IsHovered();
     const engine::Image* image = entity.GetComponent<engine::Image>();
-    look.isRaised = !image || !image->IsEnabled() || image->sprite.empty();
-    if (look.isRaised) {
+    const bool hasImage = image && image->IsEnabled();
+    std::string picture = hasImage ? image->sprite : std::string();
+    if (!hasImage && art.Find(kArtButton)) {
+        picture = kArtButton;
+        look.sprite = picture;
+    }
+    const std::string pressed = picture + kPressedSuffix;
+    if (!picture.empty() && art.Find(picture) && art.Find(pressed)) {
+        // The caption sits on the face, above the lip, and goes down with it.
+        const float half = kArtLipPixels * 0.5f * unitsPerReferencePixel;
+        look.contentShift = {0.0f, look.isHeld ? -half : half};
+        if (look.isHeld) {
+            look.sprite = pressed;
+            look.isPressedPicture = true;
+        }
+    } else if (picture.empty()) {
+        look.isRaised = true;
         look.lip = std::min(kLipPixels * unitsPerReferencePixel, entity.size.y * kLipShare);
         const float sink = look.isHeld ? look.lip * kHeldSink : 0.0f;
         look.faceShift = {0.0f, -sink};
@@ -44,13 +61,15 @@ engine::Colour ButtonLook::Tint(engine::Colour c) const {
         const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         const float keep = 0.25f;
         const float lift = 0.12f;
-        auto desaturate = [&](float v) { return std::min(1.0f, v * keep + grey * (1.0f - keep) + lift); };
+        auto desaturate = [&](float v) {
+            return std::min(1.0f, v * keep + grey * (1.0f - keep) + lift);
+        };
         return {desaturate(c.r), desaturate(c.g), desaturate(c.b), c.a * 0.8f};
     }
-    if (isHeld) {
+    if (isHeld && !isPressedPicture) {
         return {c.r * 0.86f, c.g * 0.86f, c.b * 0.86f, c.a};
     }
-    if (isHovered) {
+    if (isHovered && !isHeld) {
         auto lighten = [](float v) { return v + (1.0f - v) * 0.12f; };
         return {lighten(c.r), lighten(c.g), lighten(c.b), c.a};
     }

@@ -20,9 +20,13 @@ constexpr float kInvisible = 1.0f / 512.0f;
 // A disabled button's children (its caption) are drawn this much fainter.
 constexpr float kDisabledContent = 0.7f;
 
-engine::Rect LocalRect(const engine::Entity& e) { return {e.size * -0.5f, e.size}; }
+engine::Rect LocalRect(const engine::Entity& e) {
+    return {e.size * -0.5f, e.size};
+}
 
 }  // namespace
+
+DrawList::DrawList(const ArtLibrary& art) : art_(art) {}
 
 void DrawList::Build(engine::Scene& scene, const Spaces& spaces) {
     spaces_ = &spaces;
@@ -54,8 +58,7 @@ const DrawItem* DrawList::Find(const engine::Entity* entity) const {
 }
 
 SDL_Rect DrawList::Bounds(const DrawItem& item, const engine::Rect& local) {
-    const engine::Vec2 corners[4] = {local.min,
-                                     local.min + engine::Vec2{local.size.x, 0.0f},
+    const engine::Vec2 corners[4] = {local.min, local.min + engine::Vec2{local.size.x, 0.0f},
                                      local.min + local.size,
                                      local.min + engine::Vec2{0.0f, local.size.y}};
     float x0 = 1e9f;
@@ -71,7 +74,8 @@ SDL_Rect DrawList::Bounds(const DrawItem& item, const engine::Rect& local) {
     }
     const int left = static_cast<int>(std::floor(x0));
     const int top = static_cast<int>(std::floor(y0));
-    return {left, top, static_cast<int>(std::ceil(x1)) - left, static_cast<int>(std::ceil(y1)) - top};
+    return {left, top, static_cast<int>(std::ceil(x1)) - left,
+            static_cast<int>(std::ceil(y1)) - top};
 }
 
 void DrawList::Walk(engine::Entity& e, Context context) {
@@ -120,10 +124,11 @@ void DrawList::Walk(engine::Entity& e, Context context) {
     item.toPixels = item.spaceToPixels * place;
     const Affine base = map * place;
     item.pixelsPerUnit = {base.ScaleX(), base.ScaleY()};
-    item.unitsPerReferencePixel = context.isScreenSpace ? 1.0f : spaces_->worldUnitsPerReferencePixel;
+    item.unitsPerReferencePixel =
+        context.isScreenSpace ? 1.0f : spaces_->worldUnitsPerReferencePixel;
     item.alpha = context.alpha;
     item.clip = context.clip;
-    item.button = ButtonLook::Of(e, item.unitsPerReferencePixel);
+    item.button = ButtonLook::Of(e, item.unitsPerReferencePixel, art_);
     item.isScreenSpace = context.isScreenSpace;
     item.layer = context.isScreenSpace ? 1 : 0;
     item.order = context.order;
@@ -131,6 +136,11 @@ void DrawList::Walk(engine::Entity& e, Context context) {
         item.order = line->sortingOrder;
     }
     item.sequence = sequence_++;
+    // A place that went to infinity or NaN (a broken tween, a division by zero) hides the
+    // entity and what is on it rather than handing SDL coordinates it cannot rasterise.
+    if (!item.toPixels.IsFinite()) {
+        return;
+    }
     const bool isDrawn = !e.Components().empty();
     if (isDrawn) {
         items_.push_back(item);

@@ -11,9 +11,11 @@
 namespace engine {
 class Entity;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
+
+class ArtLibrary;
 
 // One entity to draw, with everything its ancestors add: the map from its local units to
 // window pixels (place, turn, scale, motions, a held button's sink), the alpha of its fades, the
@@ -55,6 +57,8 @@ public:
         SDL_Rect viewport{0, 0, 0, 0};
     };
 
+    explicit DrawList(const ArtLibrary& art);
+
     void Build(engine::Scene& scene, const Spaces& spaces);
     const std::vector<DrawItem>& Items() const { return items_; }
     // The entity's own item (not an overlay); nullptr when it is not drawn this frame.
@@ -74,6 +78,7 @@ private:
     };
     void Walk(engine::Entity& entity, Context context);
 
+    const ArtLibrary& art_;
     const Spaces* spaces_ = nullptr;
     std::vector<DrawItem> items_;
     int sequence_ = 0;

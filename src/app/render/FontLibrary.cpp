@@ -42,8 +42,8 @@ bool IsBold(FcPattern* font) {
 
 // The best sans-serif face of the wanted weight, or "" when nothing usable is installed.
 std::string FindFont(FcConfig* config, bool bold) {
-    FcPattern* pattern =
-        FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "sans-serif:weight=bold" : "sans-serif"));
+    FcPattern* pattern = FcNameParse(
+        reinterpret_cast<const FcChar8*>(bold ? "sans-serif:weight=bold" : "sans-serif"));
     if (!pattern) {
         return {};
     }
@@ -111,8 +111,8 @@ void FontLibrary::Open() {
     isTtfStarted_ = true;
     FontPtr probe(TTF_OpenFont(regularPath_.c_str(), 16));
     if (!probe) {
-        error_ = std::string(kNoFont) + " (\"" + regularPath_ + "\" could not be opened: " +
-                 TTF_GetError() + ")";
+        error_ = std::string(kNoFont) + " (\"" + regularPath_ +
+                 "\" could not be opened: " + TTF_GetError() + ")";
         return;
     }
     if (!boldPath_.empty()) {

@@ -1,7 +1,6 @@
 #include "app/render/GeometryBatch.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace app {
 
@@ -9,7 +8,8 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(8192);
     SDL_RendererInfo info;
-    isSoftware_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    isSoftware_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void GeometryBatch::Use(SDL_Texture* texture) {
@@ -38,6 +38,13 @@ int GeometryBatch::AddVertex(SDL_FPoint position, SDL_Color colour, SDL_FPoint u
 }
 
 void GeometryBatch::AddTriangle(int a, int b, int c) {
+    // A game-made shape (a VertexWidget) may hold NaN; SDL must never see it.
+    for (int i : {a, b, c}) {
+        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(i)].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            return;
+        }
+    }
     indices_.push_back(a);
     indices_.push_back(b);
     indices_.push_back(c);
@@ -54,6 +61,11 @@ void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corner
     const SDL_FPoint& b = corners[1];
     const SDL_FPoint& c = corners[2];
     const SDL_FPoint& d = corners[3];
+    for (const SDL_FPoint& p : corners) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            return;
+        }
+    }
     if (isSoftware_) {
         // Turned and stretched pictures go through SDL's filtered copy, which smooths them the
         // way a graphics card would; triangles would come out with stepped edges.
@@ -63,11 +75,15 @@ void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corner
         const float hy = d.y - a.y;
         const float width = std::sqrt(wx * wx + wy * wy);
         const float height = std::sqrt(hx * hx + hy * hy);
-        const bool isRectangle = width > 0.0f && height > 0.0f &&
-                                 std::fabs(wx * hx + wy * hy) < 1e-3f * width * height;
+        const bool isRectangle =
+            width > 0.0f && height > 0.0f && std::fabs(wx * hx + wy * hy) < 1e-3f * width * height;
         int tw = 0;
         int th = 0;
-        if (isRectangle && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+        // A quarter turn (a standing slider) keeps to the triangles: the copy path cannot place
+        // the pieces of a turned nine-slice on whole pixels, and the seams would show.
+        const bool isQuarterTurn = std::fabs(wx) < 1e-3f * width && std::fabs(hy) < 1e-3f * height;
+        if (isRectangle && !isQuarterTurn &&
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
             Flush();
             const bool isMirrored = wx * hy - wy * hx < 0.0f;
             const int sx = static_cast<int>(std::lround(uv.x * tw));
@@ -111,8 +127,9 @@ void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corner
 
 void GeometryBatch::Flush() {
     if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
+                           static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
         ++drawCalls_;
     }
     vertices_.clear();

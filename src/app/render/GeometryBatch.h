@@ -26,8 +26,6 @@ public:
     void AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FRect uv,
                       SDL_Color colour);
     void Flush();
-    // SDL's software renderer samples triangles without filtering; its copy path filters.
-    bool IsSoftware() const { return isSoftware_; }
 
     // Calls to SDL since the last ResetStats.
     int DrawCalls() const { return drawCalls_; }
@@ -38,6 +36,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{0, 0, 0, 0};
     bool hasClip_ = false;
+    // SDL's software renderer samples triangles without filtering; its copy path filters.
     bool isSoftware_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

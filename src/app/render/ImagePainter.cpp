@@ -14,9 +14,13 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-SDL_FPoint Point(Vec2 p) { return {p.x, p.y}; }
+SDL_FPoint Point(Vec2 p) {
+    return {p.x, p.y};
+}
 
-float FillOf(float amount) { return std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+float FillOf(float amount) {
+    return std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -79,7 +83,8 @@ void ImagePainter::DrawPanel(const Look& look, const Affine& toPixels, const Rec
                 batch_.AddVertex(Point(toPixels.Apply(fan[i])), look.colour);
             }
             for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-                batch_.AddTriangle(first, first + static_cast<int>(i), first + static_cast<int>(i) + 1);
+                batch_.AddTriangle(first, first + static_cast<int>(i),
+                                   first + static_cast<int>(i) + 1);
             }
             return;
         }
@@ -131,7 +136,8 @@ void ImagePainter::DrawSprite(const Look& look, const TextureCache::Texture& tex
                 }
             }
             for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-                batch_.AddTriangle(first, first + static_cast<int>(i), first + static_cast<int>(i) + 1);
+                batch_.AddTriangle(first, first + static_cast<int>(i),
+                                   first + static_cast<int>(i) + 1);
             }
             return;
         }
@@ -235,7 +241,8 @@ void ImagePainter::DrawTexturedRect(const TextureCache::Texture& texture, const 
     const float v0 = (t0 + pad) / th;
     const float v1 = (t1 + pad) / th;
     const SDL_FPoint corners[4] = {Point(toPixels.Apply({x0, y1})), Point(toPixels.Apply({x1, y1})),
-                                   Point(toPixels.Apply({x1, y0})), Point(toPixels.Apply({x0, y0}))};
+                                   Point(toPixels.Apply({x1, y0})),
+                                   Point(toPixels.Apply({x0, y0}))};
     batch_.AddImageQuad(texture.texture, corners, {u0, v0, u1 - u0, v1 - v0}, colour);
 }
 
@@ -254,10 +261,9 @@ void ImagePainter::DrawPlainTexture(SDL_Texture* texture, const Affine& toPixels
     const float x1 = rect.min.x + rect.size.x;
     const float y0 = rect.min.y;
     const float y1 = rect.min.y + rect.size.y;
-    const SDL_FPoint corners[4] = {Point(toPixels.Apply({x0, y1}) + shift),
-                                   Point(toPixels.Apply({x1, y1}) + shift),
-                                   Point(toPixels.Apply({x1, y0}) + shift),
-                                   Point(toPixels.Apply({x0, y0}) + shift)};
+    const SDL_FPoint corners[4] = {
+        Point(toPixels.Apply({x0, y1}) + shift), Point(toPixels.Apply({x1, y1}) + shift),
+        Point(toPixels.Apply({x1, y0}) + shift), Point(toPixels.Apply({x0, y0}) + shift)};
     batch_.AddImageQuad(texture, corners, uv, colour);
 }
 

@@ -33,6 +33,8 @@ public:
     ImagePainter(GeometryBatch& batch, ShapePainter& shapes, TextureCache& textures);
 
     void Draw(const Look& look, const Affine& toPixels, const engine::Rect& rect);
+    // Whether the art has the picture (and SDL could make its texture).
+    bool Has(const std::string& sprite) { return textures_.Find(sprite) != nullptr; }
     // A part of a texture's picture (texel coordinates, y down) over a local rectangle. Edges
     // that are the picture's own edges reach into the transparent margin so they come out
     // smooth when turned.
@@ -47,8 +49,8 @@ private:
     void DrawPanel(const Look& look, const Affine& toPixels, const engine::Rect& rect);
     void DrawSprite(const Look& look, const TextureCache::Texture& texture, const Affine& toPixels,
                     engine::Rect rect);
-    void DrawNineSlice(const Look& look, const TextureCache::Texture& texture, const NineSlice& slice,
-                       const Affine& toPixels, const engine::Rect& rect);
+    void DrawNineSlice(const Look& look, const TextureCache::Texture& texture,
+                       const NineSlice& slice, const Affine& toPixels, const engine::Rect& rect);
     // The part of the rectangle a radial fill covers: its centre, then points round the edge
     // clockwise from the top.
     static std::vector<engine::Vec2> RadialFan(const engine::Rect& rect, float amount);

@@ -53,7 +53,8 @@ Rgba OffscreenCanvas::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) {
         return Rgba{0, 0, 0, 0};
     }
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     const Uint8* p = row + x * 4;
     return Rgba{p[0], p[1], p[2], p[3]};
 }

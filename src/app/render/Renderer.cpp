@@ -18,7 +18,8 @@ constexpr SDL_Color kLetterbox{16, 11, 13, 255};
 constexpr float kDefaultOrthographicSize = 5.4f;
 
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::fmin(std::fmax(std::isfinite(v) ? v : 0.0f, 0.0f), 1.0f) * 255.0f));
+    return static_cast<Uint8>(
+        std::lround(std::fmin(std::fmax(std::isfinite(v) ? v : 0.0f, 0.0f), 1.0f) * 255.0f));
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& f
       batch_(renderer),
       shapes_(batch_),
       images_(batch_, shapes_, textures_),
-      widgets_(batch_, shapes_, images_, text_) {}
+      widgets_(batch_, shapes_, images_, text_),
+      list_(art) {}
 
 void Renderer::SetFocusHighlight(const engine::Entity* entity) {
     focus_ = entity ? entity->GetHandle() : engine::Handle<engine::Entity>();
@@ -46,7 +48,7 @@ DrawList::Spaces Renderer::MapSpaces(engine::Scene& scene, int width, int height
     spaces.screen = {k, 0.0f, 0.0f, -k, view.min.x, static_cast<float>(height) - view.min.y};
     const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
     const float size = camera && camera->orthographicSize > 0.0f ? camera->orthographicSize
-                                                                  : kDefaultOrthographicSize;
+                                                                 : kDefaultOrthographicSize;
     const engine::Vec2 eye = camera ? camera->GetEntity().Position() : engine::Vec2{};
     const float pixelsPerUnit = engine::Input::kReferenceHeight / (2.0f * size);
     spaces.world = spaces.screen *
@@ -55,9 +57,11 @@ DrawList::Spaces Renderer::MapSpaces(engine::Scene& scene, int width, int height
                    Affine::Scale({pixelsPerUnit, pixelsPerUnit}) * Affine::Translate(eye * -1.0f);
     spaces.worldUnitsPerReferencePixel = 1.0f / kReferencePixelsPerWorldUnit;
     const int left = static_cast<int>(std::lround(view.min.x));
-    const int top = static_cast<int>(std::lround(static_cast<float>(height) - view.min.y - view.size.y));
-    spaces.viewport = {left, top, static_cast<int>(std::lround(view.min.x + view.size.x)) - left,
-                       static_cast<int>(std::lround(static_cast<float>(height) - view.min.y)) - top};
+    const int top =
+        static_cast<int>(std::lround(static_cast<float>(height) - view.min.y - view.size.y));
+    spaces.viewport = {
+        left, top, static_cast<int>(std::lround(view.min.x + view.size.x)) - left,
+        static_cast<int>(std::lround(static_cast<float>(height) - view.min.y)) - top};
     const engine::Colour bg = camera ? camera->background : engine::Camera().background;
     background = {Channel(bg.r), Channel(bg.g), Channel(bg.b), 255};
     return spaces;
@@ -83,17 +87,16 @@ void Renderer::Draw(engine::Scene& scene) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     list_.Build(scene, spaces);
+    const engine::Entity* focused = focus_.Get();
     for (const DrawItem& item : list_.Items()) {
         if (item.clip.w <= 0 || item.clip.h <= 0) {
             continue;
         }
         batch_.SetClip(&item.clip);
         widgets_.Draw(item);
-    }
-    if (engine::Entity* focused = focus_.Get(); focused && !focused->IsDestroyed()) {
-        if (const DrawItem* item = list_.Find(focused)) {
-            batch_.SetClip(&spaces.viewport);
-            widgets_.DrawFocusRing(*item);
+        // The ring goes on with its entity, so a panel opened over it covers it too.
+        if (item.entity == focused && !item.isOverlay) {
+            widgets_.DrawFocusRing(item);
         }
     }
     batch_.Flush();

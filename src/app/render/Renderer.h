@@ -46,7 +46,6 @@ public:
         std::size_t cachedTexts = 0;
     };
     const Stats& LastFrame() const { return stats_; }
-    const DrawList& LastDrawList() const { return list_; }
 
 private:
     DrawList::Spaces MapSpaces(engine::Scene& scene, int width, int height, SDL_Color& background);

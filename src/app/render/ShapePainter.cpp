@@ -17,11 +17,17 @@ Vec2 Normalised(Vec2 v) {
     return len > 1e-6f ? v / len : Vec2{0.0f, 0.0f};
 }
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
-SDL_FPoint Point(Vec2 p) { return {p.x, p.y}; }
+SDL_FPoint Point(Vec2 p) {
+    return {p.x, p.y};
+}
 
-SDL_Color Clear(SDL_Color c) { return {c.r, c.g, c.b, 0}; }
+SDL_Color Clear(SDL_Color c) {
+    return {c.r, c.g, c.b, 0};
+}
 
 // Drops points that sit on their predecessor: they have no direction and would spoil the mitres.
 std::vector<Vec2> WithoutRepeats(const std::vector<Vec2>& points, bool isClosed) {
@@ -153,8 +159,8 @@ std::vector<Vec2> ShapePainter::RoundedRectPath(const Rect& rect, float radius,
         return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     }
     const int steps = std::clamp(static_cast<int>(rPixels / 2.5f) + 2, 2, 24);
-    const Vec2 centres[4] = {{hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r},
-                             {lo.x + r, lo.y + r}};
+    const Vec2 centres[4] = {
+        {hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
     std::vector<Vec2> path;
     path.reserve(4 * (steps + 1));
     for (int corner = 0; corner < 4; ++corner) {
@@ -209,8 +215,8 @@ void ShapePainter::FillCircle(const Affine& toPixels, Vec2 centre, float radius,
 }
 
 void ShapePainter::FillArcBand(const Affine& toPixels, Vec2 centre, float innerRadius,
-                               float outerRadius, float fromAngle, float toAngle,
-                               SDL_Color colour) {
+                               float outerRadius, float fromAngle, float toAngle, SDL_Color colour,
+                               bool isStartSmoothed) {
     if (!(outerRadius > 0.0f) || !(toAngle > fromAngle) || colour.a == 0) {
         return;
     }
@@ -223,17 +229,18 @@ void ShapePainter::FillArcBand(const Affine& toPixels, Vec2 centre, float innerR
     const int hub = inner <= 0.0f ? batch_.AddVertex(Point(toPixels.Apply(centre)), colour) : -1;
     int previous = -1;
     for (int i = 0; i <= steps; ++i) {
-        const float a = fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(steps);
+        const float a =
+            fromAngle + (toAngle - fromAngle) * static_cast<float>(i) / static_cast<float>(steps);
         const Vec2 dir{std::sin(a), std::cos(a)};
         // Per step: outer fringe, outer edge, then (for a ring) inner edge and inner fringe.
         const int first = batch_.AddVertex(
             Point(toPixels.Apply(centre + dir * (outerRadius + halfPixel))), clear);
-        batch_.AddVertex(Point(toPixels.Apply(centre + dir * std::max(0.0f, outerRadius - halfPixel))),
-                         colour);
+        batch_.AddVertex(
+            Point(toPixels.Apply(centre + dir * std::max(0.0f, outerRadius - halfPixel))), colour);
         if (hub < 0) {
             batch_.AddVertex(Point(toPixels.Apply(centre + dir * (inner + halfPixel))), colour);
-            batch_.AddVertex(Point(toPixels.Apply(centre + dir * std::max(0.0f, inner - halfPixel))),
-                             clear);
+            batch_.AddVertex(
+                Point(toPixels.Apply(centre + dir * std::max(0.0f, inner - halfPixel))), clear);
         }
         if (previous >= 0) {
             batch_.AddQuad(previous, first, first + 1, previous + 1);
@@ -245,6 +252,22 @@ void ShapePainter::FillArcBand(const Affine& toPixels, Vec2 centre, float innerR
             }
         }
         previous = first;
+    }
+    if (isStartSmoothed) {
+        const Vec2 dir{std::sin(fromAngle), std::cos(fromAngle)};
+        const Vec2 hubPixels = toPixels.Apply(centre + dir * inner);
+        const Vec2 rimPixels = toPixels.Apply(centre + dir * outerRadius);
+        // Backwards round the circle, in pixels.
+        const Vec2 back = toPixels.ApplyLinear(Vec2{-dir.y, dir.x});
+        const float len = back.Length();
+        if (len > 0.0f) {
+            const Vec2 off = back / len;
+            const int a = batch_.AddVertex(Point(hubPixels), colour);
+            const int b = batch_.AddVertex(Point(rimPixels), colour);
+            const int c = batch_.AddVertex(Point(rimPixels + off), clear);
+            const int d = batch_.AddVertex(Point(hubPixels + off), clear);
+            batch_.AddQuad(a, b, c, d);
+        }
     }
 }
 

@@ -17,7 +17,8 @@ public:
 
     // A convex polygon in either winding. feather is the width of the fading edge, in pixels; a
     // wide one makes a soft shadow.
-    void FillConvex(const std::vector<engine::Vec2>& points, SDL_Color colour, float feather = 1.0f);
+    void FillConvex(const std::vector<engine::Vec2>& points, SDL_Color colour,
+                    float feather = 1.0f);
     // A line of the given width in pixels, mitred at the corners.
     void StrokePath(const std::vector<engine::Vec2>& points, float width, SDL_Color colour,
                     bool isClosed);
@@ -29,9 +30,11 @@ public:
     void FillCircle(const Affine& toPixels, engine::Vec2 centre, float radius, SDL_Color colour,
                     float feather = 1.0f);
     // Part of a disc or a ring between two angles in radians, clockwise from the top (local y up).
-    // Only the curved edges are smoothed, so neighbouring wedges meet without a seam.
+    // The curved edges are smoothed; the straight edge at fromAngle too when asked, fading out
+    // over the wedge before it, so that wedges drawn in order meet smoothly without a seam.
     void FillArcBand(const Affine& toPixels, engine::Vec2 centre, float innerRadius,
-                     float outerRadius, float fromAngle, float toAngle, SDL_Color colour);
+                     float outerRadius, float fromAngle, float toAngle, SDL_Color colour,
+                     bool isStartSmoothed = false);
     // A quad with one colour per corner, no smoothing (gradients under chart lines).
     void FillGradientQuad(const engine::Vec2 (&points)[4], const SDL_Color (&colours)[4]);
 

@@ -35,7 +35,10 @@ int WrapAlign(engine::TextAlign align) {
 
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries,
                      std::size_t maxPixels)
-    : renderer_(renderer), fonts_(fonts), layout_(fonts), maxEntries_(maxEntries),
+    : renderer_(renderer),
+      fonts_(fonts),
+      layout_(fonts),
+      maxEntries_(maxEntries),
       maxPixels_(maxPixels) {}
 
 const TextCache::Image* TextCache::Lookup(const std::string& key) {
@@ -82,7 +85,8 @@ const TextCache::Image& TextCache::Store(std::string key, const std::vector<std:
     }
     if (font && joined.find_first_not_of(" \n") != std::string::npos) {
         TTF_SetFontWrappedAlign(font, WrapAlign(align));
-        SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, joined.c_str(), {255, 255, 255, 255}, 0));
+        SurfacePtr surface(
+            TTF_RenderUTF8_Blended_Wrapped(font, joined.c_str(), {255, 255, 255, 255}, 0));
         if (surface) {
             TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             if (texture) {

@@ -41,7 +41,6 @@ public:
     void BeginFrame() { ++frame_; }
 
     std::size_t Size() const { return entries_.size(); }
-    std::size_t Pixels() const { return pixels_; }
     FontLibrary& Fonts() { return fonts_; }
 
 private:

@@ -24,7 +24,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) {
             return lines;
         }
@@ -155,10 +156,12 @@ bool TextLayout::Fits(const TextRequest& request, int fontPixels, std::vector<st
 
 TextLayout::Result TextLayout::Fit(const TextRequest& request) {
     Result result;
-    if (request.text.empty() || request.boxWidth <= 0 || request.boxHeight <= 0 || !fonts_.IsReady()) {
+    if (request.text.empty() || request.boxWidth <= 0 || request.boxHeight <= 0 ||
+        !fonts_.IsReady()) {
         return result;
     }
-    const int largest = std::clamp(request.fontPixels, FontLibrary::kMinSize, FontLibrary::kMaxSize);
+    const int largest =
+        std::clamp(request.fontPixels, FontLibrary::kMinSize, FontLibrary::kMaxSize);
     const int smallest = std::clamp(request.minFontPixels, FontLibrary::kMinSize, largest);
     std::vector<std::string> lines;
     if (Fits(request, largest, lines)) {

@@ -83,7 +83,8 @@ const NineSlice* TextureCache::NineSliceOf(const std::string& name) const {
     return art_.FindNineSlice(name);
 }
 
-const TextureCache::Texture* TextureCache::FromBitmap(const std::string& key, const Bitmap& bitmap) {
+const TextureCache::Texture* TextureCache::FromBitmap(const std::string& key,
+                                                      const Bitmap& bitmap) {
     if (auto found = textures_.find(key); found != textures_.end()) {
         return &found->second.texture;
     }

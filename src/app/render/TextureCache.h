@@ -18,7 +18,7 @@ class TextureCache {
 public:
     struct Texture {
         SDL_Texture* texture = nullptr;
-        int width = 0;   // the picture, without the margin
+        int width = 0;  // the picture, without the margin
         int height = 0;
         int pad = 0;
     };

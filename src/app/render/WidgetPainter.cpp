@@ -20,15 +20,21 @@
 
 namespace app {
 
+using engine::Colour;
 using engine::Rect;
 using engine::Vec2;
 
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr const char* kSliderTrack = "ui/slider_track";
+constexpr const char* kSliderFill = "ui/slider_fill";
+constexpr const char* kSliderHandle = "ui/slider_handle";
+constexpr const char* kInputBox = "ui/input";
 
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
+    return static_cast<Uint8>(
+        std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f));
 }
 
 SDL_Color Sdl(engine::Colour c, float alpha) {
@@ -39,20 +45,27 @@ SDL_Color Sdl(Rgba c, float alpha) {
     return {c.r, c.g, c.b, Channel(c.a / 255.0f * alpha)};
 }
 
-engine::Colour Engine(Rgba c) { return engine::Colour::Rgb(c.r, c.g, c.b, c.a / 255.0f); }
+engine::Colour Engine(Rgba c) {
+    return engine::Colour::Rgb(c.r, c.g, c.b, c.a / 255.0f);
+}
 
 SDL_Color Darker(SDL_Color c, float keep) {
     return {static_cast<Uint8>(c.r * keep), static_cast<Uint8>(c.g * keep),
             static_cast<Uint8>(c.b * keep), c.a};
 }
 
-Rect LocalRect(const engine::Entity& e) { return {e.size * -0.5f, e.size}; }
-
-Rect Inset(const Rect& r, float by) {
-    return {r.min + Vec2{by, by}, {std::max(0.0f, r.size.x - 2.0f * by), std::max(0.0f, r.size.y - 2.0f * by)}};
+Rect LocalRect(const engine::Entity& e) {
+    return {e.size * -0.5f, e.size};
 }
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+Rect Inset(const Rect& r, float by) {
+    return {r.min + Vec2{by, by},
+            {std::max(0.0f, r.size.x - 2.0f * by), std::max(0.0f, r.size.y - 2.0f * by)}};
+}
+
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 }  // namespace
 
@@ -103,8 +116,9 @@ void WidgetPainter::Draw(const DrawItem& item) {
 
 void WidgetPainter::DrawImage(const engine::Image& image, const DrawItem& item) {
     ImagePainter::Look look;
-    look.sprite = image.sprite;
-    look.colour = Sdl(item.button.isButton ? item.button.Tint(image.colour) : image.colour, item.alpha);
+    look.sprite = item.button.sprite.empty() ? image.sprite : item.button.sprite;
+    look.colour =
+        Sdl(item.button.isButton ? item.button.Tint(image.colour) : image.colour, item.alpha);
     look.fillAmount = image.fillAmount;
     look.fillMethod = image.fillMethod;
     look.preserveAspect = image.preserveAspect;
@@ -123,13 +137,20 @@ void WidgetPainter::DrawImage(const engine::Image& image, const DrawItem& item) 
 void WidgetPainter::DrawDefaultButton(const DrawItem& item) {
     const Rect rect = LocalRect(*item.entity);
     ImagePainter::Look look;
+    look.unitsPerTexel = item.unitsPerReferencePixel;
+    if (!item.button.sprite.empty()) {
+        look.sprite = item.button.sprite;
+        look.colour = Sdl(item.button.Tint(Colour()), item.alpha);
+        images_.Draw(look, item.toPixels, rect);
+        return;
+    }
     look.colour = Sdl(item.button.Tint(Engine(Palette::button)), item.alpha);
     look.cornerRadius = std::min(18.0f * item.unitsPerReferencePixel, rect.size.y * 0.5f);
-    look.unitsPerTexel = item.unitsPerReferencePixel;
     DrawRaised(look, item, rect);
 }
 
-void WidgetPainter::DrawRaised(const ImagePainter::Look& look, const DrawItem& item, const Rect& rect) {
+void WidgetPainter::DrawRaised(const ImagePainter::Look& look, const DrawItem& item,
+                               const Rect& rect) {
     ImagePainter::Look lip = look;
     lip.colour = Darker(look.colour, 0.68f);
     images_.Draw(lip, item.toPixels, rect);
@@ -139,7 +160,8 @@ void WidgetPainter::DrawRaised(const ImagePainter::Look& look, const DrawItem& i
     if (look.fillMethod == engine::FillMethod::None && face.size.y > 0.0f) {
         const float u = item.unitsPerReferencePixel;
         const float band = std::min(face.size.y * 0.5f, 4.0f * u);
-        const float radius = std::clamp(look.cornerRadius, 0.0f, std::min(face.size.x, face.size.y) * 0.5f);
+        const float radius =
+            std::clamp(look.cornerRadius, 0.0f, std::min(face.size.x, face.size.y) * 0.5f);
         const float inset = std::max(radius * 0.55f, 2.0f * u);
         const Rect shine{{face.min.x + inset, face.min.y + face.size.y - band - 2.0f * u},
                          {face.size.x - 2.0f * inset, band}};
@@ -151,14 +173,16 @@ void WidgetPainter::DrawRaised(const ImagePainter::Look& look, const DrawItem& i
 void WidgetPainter::DrawText(const DrawItem& item, const Rect& box, const std::string& text,
                              const TextStyle& style) {
     const Vec2 ppu = item.pixelsPerUnit;
-    if (text.empty() || !(ppu.x > 0.0f) || !(ppu.y > 0.0f) || box.size.x <= 0.0f || box.size.y <= 0.0f) {
+    if (text.empty() || !(ppu.x > 0.0f) || !(ppu.y > 0.0f) || box.size.x <= 0.0f ||
+        box.size.y <= 0.0f) {
         return;
     }
     const float u = item.unitsPerReferencePixel;
     TextRequest request;
     request.text = text;
     request.fontPixels = static_cast<int>(std::lround(Finite(style.fontSize, 0.0f) * u * ppu.y));
-    request.minFontPixels = static_cast<int>(std::lround(Finite(style.minFontSize, 0.0f) * u * ppu.y));
+    request.minFontPixels =
+        static_cast<int>(std::lround(Finite(style.minFontSize, 0.0f) * u * ppu.y));
     request.bold = style.bold;
     request.wrap = style.wrap;
     request.align = style.align;
@@ -222,28 +246,41 @@ void WidgetPainter::DrawSlider(const engine::Slider& slider, const DrawItem& ite
     if (along <= 0.0f || across <= 0.0f) {
         return;
     }
+    // Laid out lying down; a standing slider is the same turned a quarter, minimum at the bottom.
+    const Affine frame = isVertical ? item.toPixels * Affine::Rotate(90.0f) : item.toPixels;
     const float t = std::clamp(Finite(slider.NormalisedValue(), 0.0f), 0.0f, 1.0f);
-    const float thickness = std::min(across, std::clamp(across * 0.3f, 6.0f * u, 22.0f * u));
-    const float radius = std::min(across * 0.5f, std::max(thickness * 1.25f, 12.0f * u));
+    const float thickness = std::min(across, std::clamp(across * 0.45f, 8.0f * u, 24.0f * u));
+    const float radius = std::min(across, 56.0f * u) * 0.5f;
     const float travel = std::max(0.0f, along - 2.0f * radius);
     const float at = -along * 0.5f + radius + t * travel;
-    auto place = [&](float a0, float length) {
-        return isVertical ? Rect{{-thickness * 0.5f, a0}, {thickness, length}}
-                          : Rect{{a0, -thickness * 0.5f}, {length, thickness}};
-    };
-    auto point = [&](float a, float side) { return isVertical ? Vec2{side, a} : Vec2{a, side}; };
+    const Rect track{{-along * 0.5f, -thickness * 0.5f}, {along, thickness}};
+    const Rect fill{track.min, {at - track.min.x, thickness}};
+    const Rect knob{{at - radius, -radius}, {2.0f * radius, 2.0f * radius}};
     const bool isDisabled = !slider.isPressable;
     const float a = item.alpha;
-    shapes_.FillRoundedRect(item.toPixels, place(-along * 0.5f, along), thickness * 0.5f,
-                            Sdl(Palette::panelDark, a * 0.22f));
-    const Rgba fill = isDisabled ? Palette::textFaint : Palette::button;
-    shapes_.FillRoundedRect(item.toPixels, place(-along * 0.5f, at + along * 0.5f), thickness * 0.5f,
-                            Sdl(fill, a));
+    const SDL_Color tint = isDisabled ? SDL_Color{205, 200, 196, Channel(a * 0.85f)}
+                                      : SDL_Color{255, 255, 255, Channel(a)};
+    if (images_.Has(kSliderTrack) && images_.Has(kSliderFill) && images_.Has(kSliderHandle)) {
+        ImagePainter::Look look;
+        look.unitsPerTexel = u;
+        look.colour = {255, 255, 255, Channel(a)};
+        look.sprite = kSliderTrack;
+        images_.Draw(look, frame, track);
+        look.colour = tint;
+        look.sprite = kSliderFill;
+        images_.Draw(look, frame, fill);
+        look.sprite = kSliderHandle;
+        look.preserveAspect = true;
+        images_.Draw(look, frame, knob);
+        return;
+    }
+    shapes_.FillRoundedRect(frame, track, thickness * 0.5f, Sdl(Palette::panelDark, a * 0.22f));
+    shapes_.FillRoundedRect(frame, fill, thickness * 0.5f,
+                            Sdl(isDisabled ? Palette::textFaint : Palette::button, a));
     const float feather = std::max(1.0f, 6.0f * u * item.pixelsPerUnit.y);
-    shapes_.FillCircle(item.toPixels, point(at, 0.0f) + Vec2{0.0f, -2.5f * u}, radius,
-                       Sdl(Palette::shadow, a * 0.9f), feather);
-    shapes_.FillCircle(item.toPixels, point(at, 0.0f), radius, Sdl(Palette::white, a));
-    shapes_.FillCircle(item.toPixels, point(at, 0.0f), radius * 0.42f,
+    shapes_.FillCircle(frame, {at, -2.5f * u}, radius, Sdl(Palette::shadow, a * 0.9f), feather);
+    shapes_.FillCircle(frame, {at, 0.0f}, radius, Sdl(Palette::white, a));
+    shapes_.FillCircle(frame, {at, 0.0f}, radius * 0.42f,
                        Sdl(isDisabled ? Palette::textFaint : Palette::buttonPressed, a));
 }
 
@@ -261,11 +298,23 @@ void WidgetPainter::DrawTextInput(const engine::TextInput& input, const DrawItem
         shapes_.FillRoundedRect(item.toPixels, Inset(rect, -4.0f * u), radius + 4.0f * u,
                                 Sdl(Palette::focus, a * 0.28f), std::max(1.0f, 8.0f * u * ppu.y));
     }
-    const float border = (isFocused ? 3.0f : 2.0f) * u;
-    shapes_.FillRoundedRect(item.toPixels, rect, radius,
-                            Sdl(isFocused ? Palette::focus : Palette::panelEdge, a));
-    shapes_.FillRoundedRect(item.toPixels, Inset(rect, border), std::max(0.0f, radius - border),
-                            Sdl(Palette::inputField, a * (input.isPressable ? 1.0f : 0.7f)));
+    if (images_.Has(kInputBox)) {
+        ImagePainter::Look look;
+        look.sprite = kInputBox;
+        look.unitsPerTexel = u;
+        look.colour = {255, 255, 255, Channel(a * (input.isPressable ? 1.0f : 0.7f))};
+        images_.Draw(look, item.toPixels, rect);
+        if (isFocused) {
+            shapes_.StrokeRoundedRect(item.toPixels, Inset(rect, 1.5f * u), radius - 1.5f * u,
+                                      3.0f * u * ppu.y, Sdl(Palette::focus, a));
+        }
+    } else {
+        const float border = (isFocused ? 3.0f : 2.0f) * u;
+        shapes_.FillRoundedRect(item.toPixels, rect, radius,
+                                Sdl(isFocused ? Palette::focus : Palette::panelEdge, a));
+        shapes_.FillRoundedRect(item.toPixels, Inset(rect, border), std::max(0.0f, radius - border),
+                                Sdl(Palette::inputField, a * (input.isPressable ? 1.0f : 0.7f)));
+    }
 
     const float pad = std::min(18.0f * u, rect.size.x * 0.2f);
     const Rect box{{rect.min.x + pad, rect.min.y}, {rect.size.x - 2.0f * pad, rect.size.y}};
@@ -293,9 +342,10 @@ void WidgetPainter::DrawTextInput(const engine::TextInput& input, const DrawItem
             const Rect where{{box.min.x, -h * 0.5f}, {textWidth, h}};
             const SDL_FRect uv{static_cast<float>(from) / image.width, 0.0f,
                                static_cast<float>(width) / image.width, 1.0f};
-            images_.DrawPlainTexture(image.texture, item.toPixels, where,
-                                     Sdl(isPlaceholder ? Engine(Palette::textFaint) : input.colour, a),
-                                     item.toPixels.IsAxisAligned(), uv);
+            images_.DrawPlainTexture(
+                image.texture, item.toPixels, where,
+                Sdl(isPlaceholder ? Engine(Palette::textFaint) : input.colour, a),
+                item.toPixels.IsAxisAligned(), uv);
         }
     }
     if (input.IsCaretVisible()) {
@@ -320,9 +370,9 @@ void WidgetPainter::DrawScrollBar(const engine::ScrollList& list, const DrawItem
     const float thumb = std::clamp(view * rect.size.y / content, std::min(28.0f * u, view), view);
     const float t = std::clamp(list.ScrollOffset() / maxOffset, 0.0f, 1.0f);
     const float top = rect.min.y + rect.size.y - margin - t * (view - thumb);
-    shapes_.FillRoundedRect(item.toPixels,
-                            {{rect.min.x + rect.size.x - margin - width, top - thumb}, {width, thumb}},
-                            width * 0.5f, Sdl(Palette::textInk, item.alpha * 0.3f));
+    shapes_.FillRoundedRect(
+        item.toPixels, {{rect.min.x + rect.size.x - margin - width, top - thumb}, {width, thumb}},
+        width * 0.5f, Sdl(Palette::textInk, item.alpha * 0.3f));
 }
 
 void WidgetPainter::DrawVertices(engine::VertexWidget& widget, const DrawItem& item) {
@@ -356,15 +406,15 @@ void WidgetPainter::DrawPie(const engine::PieChart& chart, const DrawItem& item)
     }
     if (total <= 0.0f) {
         // Nothing to share out: an empty ring says so.
-        shapes_.FillArcBand(item.toPixels, {}, std::max(hole, radius * 0.6f), radius, 0.0f, 2.0f * kPi,
-                            Sdl(Palette::textFaint, item.alpha * 0.45f));
+        shapes_.FillArcBand(item.toPixels, {}, std::max(hole, radius * 0.6f), radius, 0.0f,
+                            2.0f * kPi, Sdl(Palette::textFaint, item.alpha * 0.45f));
         return;
     }
     float angle = 0.0f;
     for (std::size_t i = 0; i < fractions.size(); ++i) {
         const float sweep = fractions[i] * 2.0f * kPi;
         shapes_.FillArcBand(item.toPixels, {}, hole, radius, angle, angle + sweep,
-                            Sdl(chart.slices[i].colour, item.alpha));
+                            Sdl(chart.slices[i].colour, item.alpha), i > 0);
         angle += sweep;
     }
 }
@@ -386,7 +436,8 @@ void WidgetPainter::DrawLineChart(const engine::LineChart& chart, const DrawItem
     }
     for (int k = 0; k <= 3; ++k) {
         const float y = inner.min.y + inner.size.y * static_cast<float>(k) / 3.0f;
-        shapes_.StrokePath({item.toPixels.Apply({rect.min.x, y}), item.toPixels.Apply({rect.min.x + rect.size.x, y})},
+        shapes_.StrokePath({item.toPixels.Apply({rect.min.x, y}),
+                            item.toPixels.Apply({rect.min.x + rect.size.x, y})},
                            std::max(1.0f, 1.5f * u * ppu), Sdl(Palette::textInk, a * 0.1f), false);
     }
     const Vec2 scale{inner.size.x / rect.size.x, inner.size.y / rect.size.y};
@@ -405,7 +456,8 @@ void WidgetPainter::DrawLineChart(const engine::LineChart& chart, const DrawItem
             const SDL_Color low = Sdl(series.colour, a * 0.02f);
             const float base = inner.min.y;
             for (std::size_t i = 0; i + 1 < n; ++i) {
-                const Vec2 quad[4] = {item.toPixels.Apply(local[i]), item.toPixels.Apply(local[i + 1]),
+                const Vec2 quad[4] = {item.toPixels.Apply(local[i]),
+                                      item.toPixels.Apply(local[i + 1]),
                                       item.toPixels.Apply({local[i + 1].x, base}),
                                       item.toPixels.Apply({local[i].x, base})};
                 const SDL_Color colours[4] = {high, high, low, low};
@@ -456,14 +508,16 @@ void WidgetPainter::DrawParticles(const engine::ParticleBurst& burst, const Draw
             continue;
         }
         if (p.sprite.empty()) {
-            shapes_.FillCircle(item.spaceToPixels, p.position, size * 0.5f, Sdl(p.colour, item.alpha));
+            shapes_.FillCircle(item.spaceToPixels, p.position, size * 0.5f,
+                               Sdl(p.colour, item.alpha));
             continue;
         }
         ImagePainter::Look look;
         look.sprite = p.sprite;
         look.colour = Sdl(p.colour, item.alpha);
         look.preserveAspect = true;
-        images_.Draw(look, item.spaceToPixels, {p.position - Vec2{size, size} * 0.5f, {size, size}});
+        images_.Draw(look, item.spaceToPixels,
+                     {p.position - Vec2{size, size} * 0.5f, {size, size}});
     }
 }
 

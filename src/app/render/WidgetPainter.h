@@ -29,7 +29,8 @@ namespace app {
 // charts.
 class WidgetPainter {
 public:
-    WidgetPainter(GeometryBatch& batch, ShapePainter& shapes, ImagePainter& images, TextCache& text);
+    WidgetPainter(GeometryBatch& batch, ShapePainter& shapes, ImagePainter& images,
+                  TextCache& text);
 
     void Draw(const DrawItem& item);
     void DrawFocusRing(const DrawItem& item);

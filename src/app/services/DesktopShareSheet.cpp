@@ -54,8 +54,7 @@ bool DesktopShareSheet::TryShare(const Request& r) {
     if (fs::absolute(r.imagePath, ec) != fs::absolute(image, ec)) {
         fs::copy_file(r.imagePath, image, fs::copy_options::overwrite_existing, ec);
         if (ec) {
-            Say("The picture could not be copied to " + image.string() + ": " + ec.message() +
-                ".");
+            Say("The picture could not be copied to " + image.string() + ": " + ec.message() + ".");
             return false;
         }
     }
@@ -72,8 +71,8 @@ bool DesktopShareSheet::TryShare(const Request& r) {
     // An absolute path, so that a folder name can never read as one of the helper's options.
     std::string error;
     if (!ProcessLauncher::Launch(program_, fs::absolute(sharedFolder_, ec).string(), error)) {
-        Say("The shared folder could not be opened: " + error + ". The picture and its text are in " +
-            sharedFolder_ + ".");
+        Say("The shared folder could not be opened: " + error +
+            ". The picture and its text are in " + sharedFolder_ + ".");
         return false;
     }
     return true;

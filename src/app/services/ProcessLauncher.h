@@ -11,8 +11,7 @@ class ProcessLauncher {
 public:
     // Returns false with a message when the program could not be started (not installed, no
     // processes left); what the helper itself does afterwards is not reported.
-    static bool Launch(const std::string& program, const std::string& argument,
-                       std::string& error);
+    static bool Launch(const std::string& program, const std::string& argument, std::string& error);
 };
 
 }  // namespace app

@@ -49,8 +49,8 @@ engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::st
 }
 
 engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                    engine::Vec2 centre, engine::Vec2 size, const std::string& text,
-                    float fontSize, bool bold) {
+                    engine::Vec2 centre, engine::Vec2 size, const std::string& text, float fontSize,
+                    bool bold) {
     auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
     label.fontSize = fontSize;
     label.minFontSize = 22.0f;
@@ -160,9 +160,8 @@ void SponsorAdvertService::BuildOverlay() {
     canvas.sortOrder = kOverlaySortOrder;
 
     // The shade stops the pointer from reaching the game under the advert.
-    auto& shade =
-        Node(scene, &root, "SponsorShade", {960.0f, 540.0f}, {1920.0f, 1080.0f})
-            .AddComponent<engine::Image>();
+    auto& shade = Node(scene, &root, "SponsorShade", {960.0f, 540.0f}, {1920.0f, 1080.0f})
+                      .AddComponent<engine::Image>();
     shade.colour = kShade;
 
     engine::Entity& card = Node(scene, &root, "SponsorCard", {960.0f, 560.0f}, {1100.0f, 620.0f});
@@ -170,19 +169,17 @@ void SponsorAdvertService::BuildOverlay() {
     face.colour = sponsor.colour;
     face.cornerRadius = 28.0f;
 
-    Text(scene, &card, "SponsorKicker", {0.0f, 250.0f}, {1000.0f, 50.0f},
-         "A word from our sponsor", 30.0f, false);
+    Text(scene, &card, "SponsorKicker", {0.0f, 250.0f}, {1000.0f, 50.0f}, "A word from our sponsor",
+         30.0f, false);
     if (isTestMode_) {
-        Text(scene, &card, "SponsorTestTag", {0.0f, 200.0f}, {400.0f, 40.0f}, "TEST ADVERT",
-             28.0f, true);
+        Text(scene, &card, "SponsorTestTag", {0.0f, 200.0f}, {400.0f, 40.0f}, "TEST ADVERT", 28.0f,
+             true);
     }
-    Text(scene, &card, "SponsorName", {0.0f, 90.0f}, {1000.0f, 120.0f}, sponsor.name, 72.0f,
-         true);
-    Text(scene, &card, "SponsorTagline", {0.0f, -40.0f}, {960.0f, 120.0f}, sponsor.tagline,
-         36.0f, false);
-    countdownText_ =
-        &Text(scene, &card, "SponsorCountdown", {-160.0f, -230.0f}, {600.0f, 60.0f}, "", 32.0f,
-              false);
+    Text(scene, &card, "SponsorName", {0.0f, 90.0f}, {1000.0f, 120.0f}, sponsor.name, 72.0f, true);
+    Text(scene, &card, "SponsorTagline", {0.0f, -40.0f}, {960.0f, 120.0f}, sponsor.tagline, 36.0f,
+         false);
+    countdownText_ = &Text(scene, &card, "SponsorCountdown", {-160.0f, -230.0f}, {600.0f, 60.0f},
+                           "", 32.0f, false);
 
     engine::Entity& skip = Node(scene, &card, skipButtonName, {370.0f, -230.0f}, {260.0f, 84.0f});
     auto& skipFace = skip.AddComponent<engine::Image>();

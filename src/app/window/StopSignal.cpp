@@ -8,7 +8,9 @@ namespace {
 
 volatile std::sig_atomic_t isStopRaised = 0;
 
-extern "C" void OnStopSignal(int) { isStopRaised = 1; }
+extern "C" void OnStopSignal(int) {
+    isStopRaised = 1;
+}
 
 }  // namespace
 
@@ -21,8 +23,12 @@ void StopSignal::Install() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool StopSignal::IsRaised() { return isStopRaised != 0; }
+bool StopSignal::IsRaised() {
+    return isStopRaised != 0;
+}
 
-void StopSignal::Reset() { isStopRaised = 0; }
+void StopSignal::Reset() {
+    isStopRaised = 0;
+}
 
 }  // namespace app

@@ -27,7 +27,9 @@ namespace {
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall never becomes one giant step
 constexpr float kPacedFrame = 1.0f / 60.0f;
 
-void Say(const std::string& message) { std::fprintf(stderr, "capstake: %s\n", message.c_str()); }
+void Say(const std::string& message) {
+    std::fprintf(stderr, "capstake: %s\n", message.c_str());
+}
 
 std::string NoDisplayHint() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -102,6 +104,7 @@ bool WindowApp::Open(std::string& error) {
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
         hasVsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         isSoftware_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        rendererName_ = info.name ? info.name : "";
     }
     // SDL starts with text input on; the game asks for it only while a name is being typed.
     SDL_StopTextInput();

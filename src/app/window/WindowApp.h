@@ -48,7 +48,10 @@ public:
     bool RunOneFrame();
 
     SDL_Window* Window() const { return window_; }
+    // SDL's name for the renderer in use ("opengl", "software" ...), for a start-up line.
+    const std::string& RendererName() const { return rendererName_; }
     bool IsSoftwareRenderer() const { return isSoftware_; }
+    bool HasVsync() const { return hasVsync_; }
 
 private:
     void PumpEvents();
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<MixerAudioBackend> audio_;
     std::unique_ptr<DesktopServices> services_;
 
+    std::string rendererName_;
     std::uint64_t lastCounter_ = 0;
     std::int64_t fingerId_ = -1;  // the finger that acts as the pointer, -1 for none
     bool isSoftware_ = false;

@@ -37,7 +37,9 @@ Vec2 AnimatorMotion::Offset() const {
     return closedOffset * (1.0f - openness_);
 }
 
-float AnimatorMotion::Alpha() const { return kind == MotionKind::Fade ? openness_ : 1.0f; }
+float AnimatorMotion::Alpha() const {
+    return kind == MotionKind::Fade ? openness_ : 1.0f;
+}
 
 Vec2 AnimatorMotion::ScaleFactor() const {
     if (kind == MotionKind::Flip && isFlipping_) {
@@ -55,9 +57,13 @@ bool AnimatorMotion::IsMoving() const {
     return openness_ != target_ || isFlipping_ || isPulsing_;
 }
 
-void AnimatorMotion::Open() { SetTarget(1.0f); }
+void AnimatorMotion::Open() {
+    SetTarget(1.0f);
+}
 
-void AnimatorMotion::Close() { SetTarget(0.0f); }
+void AnimatorMotion::Close() {
+    SetTarget(0.0f);
+}
 
 void AnimatorMotion::Flip() {
     isTouched_ = true;
@@ -193,7 +199,8 @@ void AnimatorMotion::Advance(float dt) {
     if (openness_ != target_) {
         const float span = std::fabs(target_ - from_);
         elapsed_ += dt;
-        const float u = isInstant || span <= 0.0f ? 1.0f : std::min(1.0f, elapsed_ / (duration * span));
+        const float u =
+            isInstant || span <= 0.0f ? 1.0f : std::min(1.0f, elapsed_ / (duration * span));
         openness_ = u >= 1.0f ? target_ : from_ + (target_ - from_) * EaseOutCubic(u);
     }
     if (isFlipping_) {

@@ -24,19 +24,27 @@ constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
 
 FocusDirection DirectionOf(Key arrow) {
     switch (arrow) {
-        case Key::Up: return FocusDirection::Up;
-        case Key::Down: return FocusDirection::Down;
-        case Key::Left: return FocusDirection::Left;
-        default: return FocusDirection::Right;
+        case Key::Up:
+            return FocusDirection::Up;
+        case Key::Down:
+            return FocusDirection::Down;
+        case Key::Left:
+            return FocusDirection::Left;
+        default:
+            return FocusDirection::Right;
     }
 }
 
 Vec2 UnitOf(FocusDirection direction) {
     switch (direction) {
-        case FocusDirection::Up: return {0.0f, 1.0f};
-        case FocusDirection::Down: return {0.0f, -1.0f};
-        case FocusDirection::Left: return {-1.0f, 0.0f};
-        case FocusDirection::Right: return {1.0f, 0.0f};
+        case FocusDirection::Up:
+            return {0.0f, 1.0f};
+        case FocusDirection::Down:
+            return {0.0f, -1.0f};
+        case FocusDirection::Left:
+            return {-1.0f, 0.0f};
+        case FocusDirection::Right:
+            return {1.0f, 0.0f};
     }
     return {};
 }
@@ -69,7 +77,9 @@ void FocusNavigator::SetFocus(Focusable* focusable) {
     }
 }
 
-void FocusNavigator::ClearFocus() { SetFocus(nullptr); }
+void FocusNavigator::ClearFocus() {
+    SetFocus(nullptr);
+}
 
 std::vector<Focusable*> FocusNavigator::Candidates() const {
     std::vector<Focusable*> out;

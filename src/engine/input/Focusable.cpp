@@ -55,10 +55,18 @@ void Focusable::Move(FocusDirection direction) {
     }
     Vec2 step;
     switch (direction) {
-        case FocusDirection::Up: step = {0.0f, moveStep}; break;
-        case FocusDirection::Down: step = {0.0f, -moveStep}; break;
-        case FocusDirection::Left: step = {-moveStep, 0.0f}; break;
-        case FocusDirection::Right: step = {moveStep, 0.0f}; break;
+        case FocusDirection::Up:
+            step = {0.0f, moveStep};
+            break;
+        case FocusDirection::Down:
+            step = {0.0f, -moveStep};
+            break;
+        case FocusDirection::Left:
+            step = {-moveStep, 0.0f};
+            break;
+        case FocusDirection::Right:
+            step = {moveStep, 0.0f};
+            break;
     }
     GetEntity().localPosition += step;
 }

@@ -1,5 +1,7 @@
 #include "game/core/CardLogic.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
@@ -127,7 +129,9 @@ void CardLogic::OnActivate() {
     }
 }
 
-void CardLogic::OnStart() { StartRoutine(StartInfo()); }
+void CardLogic::OnStart() {
+    StartRoutine(StartInfo());
+}
 
 engine::Routine CardLogic::DealCheck() {
     co_await engine::WaitSeconds(dealTime);
@@ -206,6 +210,11 @@ void CardLogic::OnUpdate() {
         SideGestures();
     }
     isKeyReleaseFrame_ = false;
+    if (isKeyDropPending_) {
+        isKeyDropPending_ = false;
+        isKeyHeld_ = false;
+        isKeyReleaseFrame_ = true;
+    }
 }
 
 bool CardLogic::IsBlockedByScreens() const {
@@ -586,10 +595,18 @@ void CardLogic::KeyMove(engine::FocusDirection direction) {
     const bool isInSliderZone = keyPosition_.y - startPos.y >= zoneHeight - 1e-4f;
     const float vertical = isInSliderZone ? keyFineStep : keyStep;
     switch (direction) {
-        case engine::FocusDirection::Up: keyPosition_.y += vertical; break;
-        case engine::FocusDirection::Down: keyPosition_.y -= vertical; break;
-        case engine::FocusDirection::Left: keyPosition_.x -= keySideStep; break;
-        case engine::FocusDirection::Right: keyPosition_.x += keySideStep; break;
+        case engine::FocusDirection::Up:
+            keyPosition_.y += vertical;
+            break;
+        case engine::FocusDirection::Down:
+            keyPosition_.y -= vertical;
+            break;
+        case engine::FocusDirection::Left:
+            keyPosition_.x -= keySideStep;
+            break;
+        case engine::FocusDirection::Right:
+            keyPosition_.x += keySideStep;
+            break;
     }
 }
 
@@ -597,12 +614,15 @@ void CardLogic::KeyDrop() {
     if (!isKeyHeld_) {
         return;
     }
-    isKeyHeld_ = false;
-    isKeyReleaseFrame_ = true;
-    // Put down where it was picked up, the card was only pressed: that is a tap.
-    if (!hasKeyMoved_) {
+    // The card stays held for one more frame, in which the zones read where it was put down;
+    // it is let go in the frame after. A card put down where it was picked up was only
+    // pressed: that is a tap. One that was moved is a drag however quick the keys were.
+    if (hasKeyMoved_) {
+        heldTime = std::max(heldTime, zoneHold + 2.0f * kTimeTolerance);
+    } else {
         heldTime = 0.0f;
     }
+    isKeyDropPending_ = true;
 }
 
 void CardLogic::KeyCancel() {
@@ -610,6 +630,7 @@ void CardLogic::KeyCancel() {
         return;
     }
     isKeyHeld_ = false;
+    isKeyDropPending_ = false;
     heldTime = 0.0f;
     isDragged = false;
     CloseInvestmentCanvas();

@@ -35,10 +35,10 @@ class UI_PitchDeck;
 // its slot is in the slider zone, 2 below in the bin zone.
 class CardLogic : public engine::Component {
 public:
-    static constexpr float dragHold = 0.05f;     // seconds held before a drag starts
-    static constexpr float tapTime = 0.15f;      // a release at or under this is a tap
-    static constexpr float zoneHold = 0.2f;      // seconds held before the slider or bin opens
-    static constexpr float zoneHeight = 2.0f;    // slider zone at +2, bin zone at -2
+    static constexpr float dragHold = 0.05f;   // seconds held before a drag starts
+    static constexpr float tapTime = 0.15f;    // a release at or under this is a tap
+    static constexpr float zoneHold = 0.2f;    // seconds held before the slider or bin opens
+    static constexpr float zoneHeight = 2.0f;  // slider zone at +2, bin zone at -2
     static constexpr float releaseDistance = 1.0f;
     static constexpr float tiltPerUnit = -0.5f;  // degrees per world unit sideways
     static constexpr float leavingSpeed = 0.5f;  // world units per frame while leaving
@@ -152,8 +152,9 @@ private:
     void SideGestures();
     bool IsBlockedByScreens() const;
 
-    // Keyboard gestures through the card's Focusable: a grab holds the card over itself, the
-    // arrows move it, a drop releases it there and a grab dropped without a move is a tap.
+    // Keyboard gestures through the card's Focusable: a grab holds the card as a pointer held
+    // over it would, the arrows move it, a drop lets it go there, and a grab dropped without a
+    // move is a tap.
     void SetUpFocus();
     void KeyGrab();
     void KeyMove(engine::FocusDirection direction);
@@ -162,6 +163,7 @@ private:
 
     bool isKeyHeld_ = false;
     bool isKeyReleaseFrame_ = false;
+    bool isKeyDropPending_ = false;
     bool hasKeyMoved_ = false;
     engine::Vec2 keyPosition_;
     bool wasFlipped_ = false;

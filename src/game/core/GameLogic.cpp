@@ -10,8 +10,8 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/stores/SaveStore.h"
 #include "game/companies/ContentLibrary.h"
-#include "game/companies/SectorManager.h"
 #include "game/companies/SO_StartupData.h"
+#include "game/companies/SectorManager.h"
 #include "game/companies/Startup.h"
 #include "game/core/CardLogic.h"
 #include "game/core/RandomEventDealer.h"
@@ -43,7 +43,9 @@ constexpr int kTutorialPitchScreenStep = 12;
 constexpr int kTutorialRejectStep = 13;
 constexpr int kShuffleCards = 3;
 
-bool IsLive(const engine::Handle<engine::Entity>& h) { return h && !h->IsDestroyed(); }
+bool IsLive(const engine::Handle<engine::Entity>& h) {
+    return h && !h->IsDestroyed();
+}
 
 void SetShown(engine::Entity* panel, bool shown) {
     if (panel != nullptr) {
@@ -134,7 +136,9 @@ void GameLogic::OnAppPause(bool paused) {
     SaveAllLists();
 }
 
-void GameLogic::OnAppQuit() { SaveAllLists(); }
+void GameLogic::OnAppQuit() {
+    SaveAllLists();
+}
 
 void GameLogic::StartGame() {
     StartRoutine(DealCards());
@@ -290,22 +294,34 @@ void GameLogic::ClosePitchCanvas() {
     isPitchOpen = false;
 }
 
-void GameLogic::OpenInvestmentCanvas() { SetShown(investmentCanvas, true); }
+void GameLogic::OpenInvestmentCanvas() {
+    SetShown(investmentCanvas, true);
+}
 
-void GameLogic::CloseInvestmentCanvas() { SetShown(investmentCanvas, false); }
+void GameLogic::CloseInvestmentCanvas() {
+    SetShown(investmentCanvas, false);
+}
 
-void GameLogic::OpenBinCanvas() { SetShown(binCanvas, true); }
+void GameLogic::OpenBinCanvas() {
+    SetShown(binCanvas, true);
+}
 
-void GameLogic::CloseBinCanvas() { SetShown(binCanvas, false); }
+void GameLogic::CloseBinCanvas() {
+    SetShown(binCanvas, false);
+}
 
 void GameLogic::CloseCanvases() {
     CloseBinCanvas();
     CloseInvestmentCanvas();
 }
 
-void GameLogic::OpenTutorial() { SetShown(tutorialCanvas, true); }
+void GameLogic::OpenTutorial() {
+    SetShown(tutorialCanvas, true);
+}
 
-void GameLogic::CloseTutorial() { SetShown(tutorialCanvas, false); }
+void GameLogic::CloseTutorial() {
+    SetShown(tutorialCanvas, false);
+}
 
 void GameLogic::GameOver() {
     BlockCards();
@@ -552,7 +568,9 @@ void GameLogic::PlayRandomCardClip() {
     audio_->PlayOneShot(cardDealClip[pick], 1.0f);
 }
 
-float GameLogic::SfxVolume() const { return GetScene().Preferences().GetFloat("sfxVolume", 0.5f); }
+float GameLogic::SfxVolume() const {
+    return GetScene().Preferences().GetFloat("sfxVolume", 0.5f);
+}
 
 bool GameLogic::HasTableCards() const {
     return std::any_of(cardsOnDeck.begin(), cardsOnDeck.end(),

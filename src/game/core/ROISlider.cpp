@@ -7,7 +7,9 @@
 
 namespace game {
 
-void ROISlider::VisitFields(engine::FieldVisitor& v) { v.Field("successIndex", successIndex); }
+void ROISlider::VisitFields(engine::FieldVisitor& v) {
+    v.Field("successIndex", successIndex);
+}
 
 int ROISlider::SuccessIndexFor(float returnPercent) {
     if (!(returnPercent > 0.0f)) {
@@ -22,9 +24,13 @@ int ROISlider::SuccessIndexFor(float returnPercent) {
     return 3;
 }
 
-void ROISlider::OnCreate() { portfolio = GetScene().Find<Portfolio>(); }
+void ROISlider::OnCreate() {
+    portfolio = GetScene().Find<Portfolio>();
+}
 
-void ROISlider::OnStart() { StartRoutine(ShowGrowth()); }
+void ROISlider::OnStart() {
+    StartRoutine(ShowGrowth());
+}
 
 engine::Routine ROISlider::ShowGrowth() {
     co_await engine::WaitSeconds(0.5f);

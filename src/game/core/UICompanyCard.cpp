@@ -27,7 +27,9 @@ void SetSprite(engine::Image* image, const std::string& sprite) {
 
 }  // namespace
 
-void UICompanyCard::VisitFields(engine::FieldVisitor& v) { v.Field("cost", cost); }
+void UICompanyCard::VisitFields(engine::FieldVisitor& v) {
+    v.Field("cost", cost);
+}
 
 void UICompanyCard::OnStart() {
     startup_ = GetEntity().GetComponentInChildren<Startup>(true);

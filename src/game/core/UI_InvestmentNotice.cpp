@@ -34,7 +34,9 @@ void UI_InvestmentNotice::LaunchNotice(const std::string& CompanyName, float Val
     Show(firmName + " invests " + valueText + " in " + CompanyName);
 }
 
-void UI_InvestmentNotice::InsufficientFunds() { Show("Insufficient funds to invest!"); }
+void UI_InvestmentNotice::InsufficientFunds() {
+    Show("Insufficient funds to invest!");
+}
 
 void UI_InvestmentNotice::Show(const std::string& text) {
     if (noticeText != nullptr) {

@@ -48,7 +48,9 @@ void UI_InvestmentSlider::SetSliderValues(float roundEquity, float cardCostPerce
     UpdateText();
 }
 
-float UI_InvestmentSlider::ReturnPercentage() const { return percentDistAlong * equityOnOffer; }
+float UI_InvestmentSlider::ReturnPercentage() const {
+    return percentDistAlong * equityOnOffer;
+}
 
 void UI_InvestmentSlider::UpdateText() {
     if (ui_totalEquity != nullptr) {

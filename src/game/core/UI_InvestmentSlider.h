@@ -18,10 +18,10 @@ class UI_InvestmentSlider : public engine::Component {
 public:
     static constexpr float minShare = 0.01f;
 
-    float equityOnOffer = 0.0f;    // fraction of the company on offer in the round
-    float costPercent = 0.0f;      // pounds for one percent of the company
+    float equityOnOffer = 0.0f;     // fraction of the company on offer in the round
+    float costPercent = 0.0f;       // pounds for one percent of the company
     float percentDistAlong = 0.0f;  // fraction of the round chosen, 0.01..1
-    float cost = 0.0f;             // pounds for the chosen share
+    float cost = 0.0f;              // pounds for the chosen share
     // The bottom and the top of the track, world places set with the scene.
     engine::Vec2 oPoint;
     engine::Vec2 maxPoint;

@@ -44,7 +44,9 @@ std::string PitchDeckMoney(float amount, const engine::Label* label) {
                                     label != nullptr ? label->text : std::string());
 }
 
-std::string Level(int level) { return "Lvl " + std::to_string(level); }
+std::string Level(int level) {
+    return "Lvl " + std::to_string(level);
+}
 
 }  // namespace
 
@@ -78,9 +80,13 @@ void UI_PitchDeck::OnCreate() {
     }
 }
 
-void UI_PitchDeck::OnActivate() { pitchClosed = true; }
+void UI_PitchDeck::OnActivate() {
+    pitchClosed = true;
+}
 
-void UI_PitchDeck::OnDeactivate() { pitchClosed = true; }
+void UI_PitchDeck::OnDeactivate() {
+    pitchClosed = true;
+}
 
 void UI_PitchDeck::OnUpdate() {
     if (blockTouchClose) {
@@ -124,9 +130,9 @@ void UI_PitchDeck::ClosePitch() {
     StartRoutine(CloseCanvas());
     isMouseOver = false;
     if (isTutorialOverride) {
-        TutorialHooks* tutorial =
-            manTutorial != nullptr ? manTutorial
-                                   : (gameLogic != nullptr ? gameLogic->manTutorial : nullptr);
+        TutorialHooks* tutorial = manTutorial != nullptr
+                                      ? manTutorial
+                                      : (gameLogic != nullptr ? gameLogic->manTutorial : nullptr);
         if (tutorial != nullptr) {
             tutorial->TurnTaken(0);
         }
@@ -172,12 +178,12 @@ void UI_PitchDeck::RefreshLabels() {
     SetText(companySummary, s.companySummary);
     if (companyTeam != nullptr) {
         const CompanyTeam& t = *companyTeam;
-        SetOfficer(ceoFirstName, ceoLvl, ceoSpriteR, ceoSpec, t.ceoFirstName, t.ceoLvl,
-                   t.ceoSprite, t.ceoSpecIndex);
-        SetOfficer(cooFirstName, cooLvl, cooSpriteR, cooSpec, t.cooFirstName, t.cooLvl,
-                   t.cooSprite, t.cooSpecIndex);
-        SetOfficer(csoFirstName, csoLvl, csoSpriteR, csoSpec, t.csoFirstName, t.csoLvl,
-                   t.csoSprite, t.csoSpecIndex);
+        SetOfficer(ceoFirstName, ceoLvl, ceoSpriteR, ceoSpec, t.ceoFirstName, t.ceoLvl, t.ceoSprite,
+                   t.ceoSpecIndex);
+        SetOfficer(cooFirstName, cooLvl, cooSpriteR, cooSpec, t.cooFirstName, t.cooLvl, t.cooSprite,
+                   t.cooSpecIndex);
+        SetOfficer(csoFirstName, csoLvl, csoSpriteR, csoSpec, t.csoFirstName, t.csoLvl, t.csoSprite,
+                   t.csoSpecIndex);
         SetText(teamLvl, Level(t.ceoLvl + t.cooLvl + t.csoLvl));
     }
     SetText(burn, std::to_string(s.turnsLeft));

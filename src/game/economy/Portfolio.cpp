@@ -64,18 +64,16 @@ void DropDead(std::vector<engine::Handle<engine::Entity>>& list) {
 
 bool Contains(const std::vector<engine::Handle<engine::Entity>>& list,
               const engine::Entity& entity) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Handle<engine::Entity>& h) {
-        return h.Get() == &entity;
-    });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; });
 }
 
 bool Remove(std::vector<engine::Handle<engine::Entity>>& list, const engine::Entity& entity) {
     const auto before = list.size();
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const engine::Handle<engine::Entity>& h) {
-                                  return h.Get() == &entity;
-                              }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; }),
+        list.end());
     return list.size() != before;
 }
 

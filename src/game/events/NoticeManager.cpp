@@ -159,15 +159,25 @@ void NoticeManager::OnAppPause(bool paused) {
     SaveAll();
 }
 
-void NoticeManager::OnAppQuit() { SaveAll(); }
+void NoticeManager::OnAppQuit() {
+    SaveAll();
+}
 
-void NoticeManager::AddToExitList(engine::Entity& startupRef) { Append(exitedCompanies, startupRef); }
+void NoticeManager::AddToExitList(engine::Entity& startupRef) {
+    Append(exitedCompanies, startupRef);
+}
 
-void NoticeManager::AddToIPOList(engine::Entity& startupRef) { Append(ipoCompanies, startupRef); }
+void NoticeManager::AddToIPOList(engine::Entity& startupRef) {
+    Append(ipoCompanies, startupRef);
+}
 
-void NoticeManager::RandomNotice(engine::Entity& RandomRef) { Append(randomEvents, RandomRef); }
+void NoticeManager::RandomNotice(engine::Entity& RandomRef) {
+    Append(randomEvents, RandomRef);
+}
 
-bool NoticeManager::IsGameOver() const { return portfolio && portfolio->isGameOver; }
+bool NoticeManager::IsGameOver() const {
+    return portfolio && portfolio->isGameOver;
+}
 
 void NoticeManager::DropDestroyed() {
     for (EntityList* list : {&randomEvents, &exitedCompanies, &ipoCompanies}) {
@@ -258,7 +268,8 @@ void NoticeManager::PlayNotices() {
     isIPONotice = false;
 
     valueStatement = valueDisplay_.Format(company->value, valueStatement);
-    investedReturnStatement = returnDisplay_.Format(company->investedValue, investedReturnStatement);
+    investedReturnStatement =
+        returnDisplay_.Format(company->investedValue, investedReturnStatement);
     const std::string& name = company->companyName;
     const std::string returnLine = "Return on investment of " + investedReturnStatement +
                                    " (ROI: " + Percent(company->returnOnInvestment) + ")";
@@ -283,16 +294,17 @@ void NoticeManager::PlayNotices() {
                 rival = otherfirms[static_cast<std::size_t>(
                     GetScene().Random().Range(0, static_cast<int>(otherfirms.size())))];
             }
-            SetTexts("Dilution!",
-                     name + " has taken investment from " + rival + " Capstake.",
-                     "Your stake has been diluted by " +
-                         NumberFormat::Format(static_cast<double>(company->equityInRound) * 100.0,
-                                              0) +
-                         "%");
+            SetTexts(
+                "Dilution!", name + " has taken investment from " + rival + " Capstake.",
+                "Your stake has been diluted by " +
+                    NumberFormat::Format(static_cast<double>(company->equityInRound) * 100.0, 0) +
+                    "%");
             fxIndex = fxNone;
             break;
         }
     }
+    // An event notice before it may have hidden the portraits.
+    ShowPortraits(team != nullptr);
     if (team) {
         SetPortraits(*team);
     }
@@ -386,8 +398,8 @@ void NoticeManager::PlaySFX(int index) {
     }
     audioSource->Stop();
     audioSource->SetVolume(GetScene().Preferences().GetFloat("sfxVolume", 0.5f));
-    const std::string* clip = index == fxFloat  ? &iPOFX
-                              : index == fxSale ? &acquiredFX
+    const std::string* clip = index == fxFloat   ? &iPOFX
+                              : index == fxSale  ? &acquiredFX
                               : index == fxBroke ? &brokeFX
                                                  : nullptr;
     if (clip && !clip->empty()) {

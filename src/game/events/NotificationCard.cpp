@@ -64,14 +64,14 @@ void NotificationCard::OnUpdate() {
             Release();
         }
         if (isMouseOver && input.GetPointer()) {
-            const engine::Vec2 parentPlace =
-                e.Parent() ? e.Parent()->Position() : engine::Vec2{};
+            const engine::Vec2 parentPlace = e.Parent() ? e.Parent()->Position() : engine::Vec2{};
             e.localPosition = {PointerWorld().x - parentPlace.x, startPos.y};
         } else {
             const engine::Vec2 toHome = startPos - e.localPosition;
             const float distance = toHome.Length();
-            e.localPosition = distance <= fMoveSpeed ? startPos
-                                                     : e.localPosition + toHome * (fMoveSpeed / distance);
+            e.localPosition = distance <= fMoveSpeed
+                                  ? startPos
+                                  : e.localPosition + toHome * (fMoveSpeed / distance);
             e.localRotation = 0.0f;
         }
     }
@@ -102,10 +102,17 @@ void NotificationCard::SetUpFocus() {
         focusable = &e.AddComponent<engine::Focusable>();
     }
     focusable->isDraggable = true;
-    focusable->onGrab = [this] { isKeyHeld_ = true; };
+    focusable->onGrab = [this] { KeyGrab(); };
     focusable->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
     focusable->onDrop = [this] { KeyDrop(); };
     focusable->onCancel = [this] { isKeyHeld_ = false; };
+}
+
+// The card is taken up from home, so that a push always starts from the middle.
+void NotificationCard::KeyGrab() {
+    isKeyHeld_ = true;
+    GetEntity().localPosition = startPos;
+    GetEntity().localRotation = 0.0f;
 }
 
 void NotificationCard::KeyMove(engine::FocusDirection direction) {

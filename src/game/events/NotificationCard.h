@@ -48,6 +48,7 @@ protected:
 
 private:
     void SetUpFocus();
+    void KeyGrab();
     void KeyMove(engine::FocusDirection direction);
     void KeyDrop();
     void Release();

@@ -1,6 +1,7 @@
 #include "game/minigames/BasketBall.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
@@ -17,19 +18,26 @@
 
 namespace game {
 
+namespace {
+
+// A place as the field walk lists it: [x, y].
+void VecField(engine::FieldVisitor& v, const char* name, engine::Vec2& place) {
+    std::vector<float> xy{place.x, place.y};
+    v.Field(name, xy);
+    if (v.IsReading() && xy.size() == 2) {
+        place = {xy[0], xy[1]};
+    }
+}
+
+}  // namespace
+
 void BasketBall::VisitFields(engine::FieldVisitor& v) {
     v.Field("power", power);
-    std::vector<float> bounds{minPower.x, minPower.y, maxPower.x, maxPower.y};
-    v.Field("minMaxPower", bounds);
-    if (v.IsReading() && bounds.size() == 4) {
-        minPower = {bounds[0], bounds[1]};
-        maxPower = {bounds[2], bounds[3]};
-    }
-    std::vector<float> lastForce{force.x, force.y};
-    v.Field("force", lastForce);
-    if (v.IsReading() && lastForce.size() == 2) {
-        force = {lastForce[0], lastForce[1]};
-    }
+    VecField(v, "minPower", minPower);
+    VecField(v, "maxPower", maxPower);
+    VecField(v, "startPos", startPos);
+    VecField(v, "force", force);
+    v.Field("sfxVolume", sfxVolume);
 }
 
 void BasketBall::OnCreate() {
@@ -147,10 +155,18 @@ void BasketBall::KeyGrab() {
 void BasketBall::KeyMove(engine::FocusDirection direction) {
     engine::Vec2 aim;
     switch (direction) {
-        case engine::FocusDirection::Up: aim = {0.0f, keyStep}; break;
-        case engine::FocusDirection::Down: aim = {0.0f, -keyStep}; break;
-        case engine::FocusDirection::Left: aim = {-keyStep, 0.0f}; break;
-        case engine::FocusDirection::Right: aim = {keyStep, 0.0f}; break;
+        case engine::FocusDirection::Up:
+            aim = {0.0f, keyStep};
+            break;
+        case engine::FocusDirection::Down:
+            aim = {0.0f, -keyStep};
+            break;
+        case engine::FocusDirection::Left:
+            aim = {-keyStep, 0.0f};
+            break;
+        case engine::FocusDirection::Right:
+            aim = {keyStep, 0.0f};
+            break;
     }
     dragEndPos -= aim;
     if (powerLine) {

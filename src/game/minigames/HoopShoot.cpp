@@ -23,9 +23,9 @@ std::string HoopShoot::MultiplierString(float value) {
     if (!std::isfinite(value)) {
         return "0";
     }
-    char buffer[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    char buffer[64];
+    for (int decimals = 0; decimals <= 9; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
         if (std::strtof(buffer, nullptr) == value) {
             break;
         }
@@ -129,7 +129,9 @@ engine::Routine HoopShoot::SetHoop() {
     }
 }
 
-void HoopShoot::GameOver() { StartEnd(); }
+void HoopShoot::GameOver() {
+    StartEnd();
+}
 
 // The end is reported once per game, however often the clock or the button asks for it.
 void HoopShoot::StartEnd() {
@@ -137,8 +139,8 @@ void HoopShoot::StartEnd() {
         return;
     }
     if (finalText) {
-        finalText->text = "The sell price will be " + MultiplierString(multiplier) +
-                          "x the pre-market value";
+        finalText->text =
+            "The sell price will be " + MultiplierString(multiplier) + "x the pre-market value";
     }
     gameStarted = false;
     gameWon = true;

@@ -20,13 +20,13 @@ engine::Entity* At(const std::vector<engine::Entity*>& list, std::size_t i) {
 }  // namespace
 
 void IPOManager::VisitFields(engine::FieldVisitor& v) {
-    std::vector<std::string> names;
+    std::vector<engine::Entity*> games;
     for (engine::Entity* game : miniGames) {
-        names.push_back(game ? game->Name() : std::string());
+        if (game) {
+            games.push_back(game);
+        }
     }
-    if (!v.IsReading()) {
-        v.Field("miniGames", names);
-    }
+    v.Entities("miniGames", games);
     v.Field("gameIndex", gameIndex);
     v.Field("companyValue", companyValue);
     v.Field("isPlaying", isPlaying);
@@ -52,9 +52,8 @@ engine::Entity* IPOManager::ChosenGame() const {
 
 engine::Routine IPOManager::PlayMiniGame(float value) {
     companyValue = value;
-    gameIndex = miniGames.empty()
-                    ? 0
-                    : GetScene().Random().Range(0, static_cast<int>(miniGames.size()));
+    gameIndex =
+        miniGames.empty() ? 0 : GetScene().Random().Range(0, static_cast<int>(miniGames.size()));
     engine::Entity* game = ChosenGame();
     Show(At(tranScreen, 0), true);
     if (gameSelectedText && game) {

@@ -154,8 +154,8 @@ void GameOverManager::GameWon(int Turns, float CashMade, float CashInvested, int
     raisedGoal_ = -1;
 }
 
-void GameOverManager::TakeFigures(int Turns, float CashMade, float CashInvested,
-                                  int InvestorLevel, int Exits) {
+void GameOverManager::TakeFigures(int Turns, float CashMade, float CashInvested, int InvestorLevel,
+                                  int Exits) {
     turns = Turns;
     investorLevel = InvestorLevel;
     exits = Exits;
@@ -242,8 +242,8 @@ void GameOverManager::ShowScorePage() {
             MoneyDisplay::FormatOnce(MoneyVariant::FullScale, cashMade, cashMadeText->text);
     }
     if (cashInvestedText != nullptr) {
-        cashInvestedText->text = MoneyDisplay::FormatOnce(MoneyVariant::FullScale, cashInvested,
-                                                          cashInvestedText->text);
+        cashInvestedText->text =
+            MoneyDisplay::FormatOnce(MoneyVariant::FullScale, cashInvested, cashInvestedText->text);
     }
     if (animCanvas1 != nullptr) {
         animCanvas1->Play(kTurnPage);

@@ -21,8 +21,8 @@ class PowerUps;
 // on a record deal. While the newspaper is open the cards on the table stay put.
 class UI_LevelUp : public engine::Component {
 public:
-    static constexpr float paperDelay = 2.0f;       // seconds before a front page shows
-    static constexpr float paperCloseTime = 0.5f;   // seconds of the closing animation
+    static constexpr float paperDelay = 2.0f;      // seconds before a front page shows
+    static constexpr float paperCloseTime = 0.5f;  // seconds of the closing animation
     static constexpr const char* panelState = "LevelUpPanel";
     static constexpr const char* closePaperState = "ClosePaper";
 
@@ -57,7 +57,7 @@ public:
     // Played through the AudioSource on this entity, if any, when the panel opens.
     std::string levelUpClip = "levelup";
 
-    PowerUps* powerUps = nullptr;   // looked up on creation when unassigned
+    PowerUps* powerUps = nullptr;    // looked up on creation when unassigned
     Portfolio* portfolio = nullptr;  // looked up before the first frame
 
     // "Seed" ... "Too big to fail"; "" outside 0 to 4.

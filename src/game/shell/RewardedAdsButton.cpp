@@ -34,30 +34,20 @@ void RewardedAdsButton::OnStart() {
     if (adverts == nullptr) {
         return;
     }
-    // The network outlives this scene; a report that comes after the button is gone is dropped.
+    // The network outlives the scene and keeps these listeners; once the button is gone they
+    // drop what they hear, so neither side has to outlive the other.
     std::weak_ptr<const void> life = Life();
     adverts->onReady = [this, life](const std::string& placement) {
         if (!life.expired()) {
             OnAdvertReady(placement);
         }
     };
-    adverts->onFinished = [this, life](const std::string& placement,
-                                       engine::AdvertResult result) {
+    adverts->onFinished = [this, life](const std::string& placement, engine::AdvertResult result) {
         if (!life.expired()) {
             OnAdvertFinished(placement, result);
         }
     };
-    isListening_ = true;
     adverts->Initialise(gameId, true);
-}
-
-void RewardedAdsButton::OnDestroy() {
-    engine::AdvertService* adverts = Adverts();
-    if (isListening_ && adverts != nullptr) {
-        adverts->onReady = nullptr;
-        adverts->onFinished = nullptr;
-    }
-    isListening_ = false;
 }
 
 void RewardedAdsButton::OnAdvertReady(const std::string& placement) {

@@ -34,12 +34,9 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     engine::AdvertService* Adverts() const;
-
-    bool isListening_ = false;
 };
 
 }  // namespace game

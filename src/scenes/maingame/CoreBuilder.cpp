@@ -13,6 +13,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/LineChart.h"
 #include "engine/widgets/Slider.h"
 #include "game/companies/ContentLibrary.h"
@@ -59,7 +60,8 @@ Entity& MakeEntity(Scene& scene, Entity& parent, const std::string& name, Vec2 p
 
 engine::Label& MakeLabel(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
                          Vec2 size, const TextStyle& style, const std::string& text = "") {
-    engine::Label& label = MakeEntity(scene, parent, name, place, size).AddComponent<engine::Label>(text);
+    engine::Label& label =
+        MakeEntity(scene, parent, name, place, size).AddComponent<engine::Label>(text);
     label.fontSize = style.fontSize;
     label.minFontSize = style.minFontSize;
     label.bold = style.bold;
@@ -71,7 +73,8 @@ engine::Label& MakeLabel(Scene& scene, Entity& parent, const std::string& name, 
 // Pictures never stop the pointer: a card or panel under them must still be the thing hit.
 engine::Image& MakeImage(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
                          Vec2 size, const std::string& sprite) {
-    engine::Image& image = MakeEntity(scene, parent, name, place, size).AddComponent<engine::Image>(sprite);
+    engine::Image& image =
+        MakeEntity(scene, parent, name, place, size).AddComponent<engine::Image>(sprite);
     image.raycastTarget = false;
     image.preserveAspect = true;
     return image;
@@ -109,44 +112,45 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
     card.AddComponent<game::CardLogic>();
     game::UICompanyCard& face = card.AddComponent<game::UICompanyCard>();
 
-    // World units: the card is 320 x 462 reference pixels; fonts are in reference pixels.
+    // World units: the card is 320 x 462 reference pixels; fonts are in reference pixels. The
+    // face has a coloured header band (the top 1.06 units) and a pale foot band (0.49).
     const float w = CoreLayout::cardSize.x;
     MakeImage(scene, card, "Face", {}, CoreLayout::cardSize, "card/face/pitch").preserveAspect =
         false;
-    face.companyStage = &MakeLabel(scene, card, "CompanyStage", {0.0f, 2.0f}, {w - 0.4f, 0.3f},
-                                   {24.0f, false, kMuted});
-    face.companyName = &MakeLabel(scene, card, "CompanyName", {0.0f, 1.62f}, {w - 0.3f, 0.46f},
-                                  {38.0f, true, kInk, engine::TextAlign::Centre, 24.0f});
+    face.companyStage = &MakeLabel(scene, card, "CompanyStage", {0.0f, 2.06f}, {w - 0.9f, 0.3f},
+                                   {24.0f, false, kCream});
+    face.companyName = &MakeLabel(scene, card, "CompanyName", {-0.1f, 1.62f}, {w - 0.7f, 0.5f},
+                                  {38.0f, true, kCream, engine::TextAlign::Centre, 24.0f});
     const float portraitX[3] = {-0.95f, 0.0f, 0.95f};
     engine::Image** portraits[3] = {&face.ceoSpriteR, &face.cooSpriteR, &face.ctoSpriteR};
     engine::Label** names[3] = {&face.ceoFirstName, &face.cooFirstName, &face.ctoFirstName};
     const char* roles[3] = {"Ceo", "Coo", "Cto"};
     for (int i = 0; i < 3; ++i) {
         const std::string role = roles[i];
-        *portraits[i] = &MakeImage(scene, card, role + "Portrait", {portraitX[i], 0.98f},
-                                   {0.64f, 0.64f}, "");
-        *names[i] = &MakeLabel(scene, card, role + "FirstName", {portraitX[i], 0.5f},
+        *portraits[i] =
+            &MakeImage(scene, card, role + "Portrait", {portraitX[i], 0.78f}, {0.62f, 0.62f}, "");
+        *names[i] = &MakeLabel(scene, card, role + "FirstName", {portraitX[i], 0.32f},
                                {0.92f, 0.28f}, {24.0f, false, kInk});
     }
-    face.companySummary = &MakeLabel(scene, card, "CompanySummary", {0.0f, -0.38f},
-                                     {w - 0.3f, 1.36f}, {28.0f, false, kInk,
-                                                         engine::TextAlign::Centre, 20.0f});
-    face.marketSector = &MakeLabel(scene, card, "MarketSector", {0.0f, -1.3f}, {w - 0.3f, 0.32f},
+    face.companySummary =
+        &MakeLabel(scene, card, "CompanySummary", {0.0f, -0.52f}, {w - 0.3f, 1.3f},
+                   {28.0f, false, kInk, engine::TextAlign::Centre, 20.0f});
+    face.marketSector = &MakeLabel(scene, card, "MarketSector", {0.0f, -1.45f}, {w - 0.3f, 0.32f},
                                    {26.0f, true, kGain});
-    face.investmentCost = &MakeLabel(scene, card, "InvestmentCost", {0.0f, -1.82f},
-                                     {w - 0.3f, 0.44f}, {32.0f, true, kInk});
+    face.investmentCost = &MakeLabel(scene, card, "InvestmentCost", {0.0f, -2.06f},
+                                     {w - 0.3f, 0.42f}, {30.0f, true, kInk});
     return card;
 }
 
-void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
-                    game::GameLogic& logic) {
+void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::GameLogic& logic) {
     Entity& panel = MakePanelRoot(scene, canvasRoot, "PitchDeckPanel", 20, {960.0f, 540.0f},
                                   {1920.0f, 1080.0f});
     engine::Image& dim = panel.AddComponent<engine::Image>();
     dim.colour = Colour{0.0f, 0.0f, 0.0f, 0.45f};
     dim.raycastTarget = false;
     panel.AddComponent<engine::Animator>();
-    engine::AnimatorMotion& fade = panel.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
+    engine::AnimatorMotion& fade =
+        panel.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     fade.closeOn = {"CloseCanvas"};
     fade.duration = 0.3f;
     game::UI_PitchDeck& deck = panel.AddComponent<game::UI_PitchDeck>();
@@ -158,7 +162,8 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     Entity& body = MakeEntity(scene, panel, "Deck", centre, {1500.0f, 880.0f});
     engine::Image& bodyImage = body.AddComponent<engine::Image>("ui/panel");
     bodyImage.colour = kCream;
-    engine::AnimatorMotion& slide = body.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    engine::AnimatorMotion& slide =
+        body.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
     slide.closedOffset = {0.0f, -1080.0f};
     slide.duration = 0.35f;
 
@@ -168,20 +173,20 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     auto leftText = [&](const std::string& name, float y, float h, const TextStyle& s) {
         return &MakeLabel(scene, body, name, {left + colW * 0.5f, y}, {colW, h}, s);
     };
-    deck.companyName = leftText("CompanyName", 390.0f, 64.0f,
-                                {48.0f, true, kInk, engine::TextAlign::Left, 28.0f});
-    deck.marketSector = leftText("MarketSector", 338.0f, 40.0f,
-                                 {30.0f, true, kGain, engine::TextAlign::Left});
+    deck.companyName =
+        leftText("CompanyName", 390.0f, 64.0f, {48.0f, true, kInk, engine::TextAlign::Left, 28.0f});
+    deck.marketSector =
+        leftText("MarketSector", 338.0f, 40.0f, {30.0f, true, kGain, engine::TextAlign::Left});
     deck.companySummary = leftText("CompanySummary", 222.0f, 180.0f,
                                    {30.0f, false, kInk, engine::TextAlign::Left, 22.0f});
     const float lx = left + colW * 0.25f;
     const float rx = left + colW * 0.75f;
-    deck.businessModel = &MakeReadout(scene, body, "BusinessModel", {lx, 60.0f}, colW * 0.5f - 10.0f,
-                                      "Business model");
+    deck.businessModel = &MakeReadout(scene, body, "BusinessModel", {lx, 60.0f},
+                                      colW * 0.5f - 10.0f, "Business model");
     deck.productFit = &MakeReadout(scene, body, "ProductFit", {rx, 60.0f}, colW * 0.5f - 10.0f,
                                    "Product fit / 10");
-    deck.burn = &MakeReadout(scene, body, "Burn", {lx, -50.0f}, colW * 0.5f - 10.0f,
-                             "Runway (turns)");
+    deck.burn =
+        &MakeReadout(scene, body, "Burn", {lx, -50.0f}, colW * 0.5f - 10.0f, "Runway (turns)");
     deck.businessTurns = &MakeReadout(scene, body, "BusinessTurns", {rx, -50.0f},
                                       colW * 0.5f - 10.0f, "Trading for");
     MakeLabel(scene, body, "IpCaption", {left + colW * 0.5f, -146.0f}, {colW, 34.0f},
@@ -202,15 +207,15 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     const float midW = 460.0f;
     deck.preMoneyValue = &MakeReadout(scene, body, "PreMoneyValue", {mid + midW * 0.5f, 370.0f},
                                       midW, "Pre-money value");
-    deck.roundValueText = &MakeReadout(scene, body, "RoundValue", {mid + midW * 0.5f, 270.0f},
-                                       midW, "Funding round");
+    deck.roundValueText =
+        &MakeReadout(scene, body, "RoundValue", {mid + midW * 0.5f, 270.0f}, midW, "Funding round");
     deck.equityOffered = &MakeReadout(scene, body, "EquityOffered", {mid + midW * 0.5f, 170.0f},
                                       midW, "Equity offered");
     deck.marketSizeText = &MakeReadout(scene, body, "MarketSize", {mid + midW * 0.25f, 60.0f},
                                        midW * 0.5f - 10.0f, "Sector market");
-    deck.obtainableMarketText = &MakeReadout(scene, body, "ObtainableMarket",
-                                             {mid + midW * 0.75f, 60.0f}, midW * 0.5f - 10.0f,
-                                             "Reachable market");
+    deck.obtainableMarketText =
+        &MakeReadout(scene, body, "ObtainableMarket", {mid + midW * 0.75f, 60.0f},
+                     midW * 0.5f - 10.0f, "Reachable market");
     MakeLabel(scene, body, "ChartCaption", {mid + midW * 0.5f, -40.0f}, {midW, 34.0f},
               {24.0f, false, kMuted, engine::TextAlign::Left}, "Sector history");
     engine::LineChart& chart =
@@ -222,8 +227,8 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     // Right column: the founding team, then the traits.
     const float right = 270.0f;
     const float rightW = 460.0f;
-    deck.teamLvl = &MakeLabel(scene, body, "TeamLvl", {right + rightW * 0.5f, 390.0f},
-                              {rightW, 56.0f}, {36.0f, true, kInk, engine::TextAlign::Left});
+    deck.teamLvl = &MakeReadout(scene, body, "TeamLvl", {right + rightW * 0.5f - 40.0f, 375.0f},
+                                rightW - 80.0f, "Founding team");
     struct Officer {
         const char* name;
         const char* role;
@@ -241,23 +246,25 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
         const Officer& o = officers[i];
         const std::string name = o.name;
         const float y = 270.0f - 125.0f * static_cast<float>(i);
-        *o.portrait = &MakeImage(scene, body, name + "Portrait", {right + 55.0f, y},
-                                 {110.0f, 110.0f}, "");
+        *o.portrait =
+            &MakeImage(scene, body, name + "Portrait", {right + 55.0f, y}, {110.0f, 110.0f}, "");
         MakeLabel(scene, body, name + "Role", {right + 210.0f, y + 30.0f}, {180.0f, 34.0f},
                   {24.0f, false, kMuted, engine::TextAlign::Left}, o.role);
         *o.firstName = &MakeLabel(scene, body, name + "FirstName", {right + 210.0f, y - 10.0f},
                                   {180.0f, 44.0f}, {32.0f, true, kInk, engine::TextAlign::Left});
-        *o.lvl = &MakeLabel(scene, body, name + "Lvl", {right + 345.0f, y - 10.0f},
-                            {90.0f, 44.0f}, {28.0f, false, kInk, engine::TextAlign::Left});
+        *o.lvl = &MakeLabel(scene, body, name + "Lvl", {right + 345.0f, y - 10.0f}, {90.0f, 44.0f},
+                            {28.0f, false, kInk, engine::TextAlign::Left});
         *o.spec = &MakeImage(scene, body, name + "Spec", {right + 420.0f, y}, {72.0f, 72.0f}, "");
     }
     MakeLabel(scene, body, "TraitCaption", {right + rightW * 0.5f, -136.0f}, {rightW, 34.0f},
               {24.0f, false, kMuted, engine::TextAlign::Left}, "Traits");
+    // The badges of the company's traits sit side by side; the others are hidden.
+    Entity& badges =
+        MakeEntity(scene, body, "Traits", {right + rightW * 0.5f, -210.0f}, {rightW, 80.0f});
+    badges.AddComponent<engine::LayoutGroup>().spacing = 12.0f;
     for (int i = 0; i < kTraitBadges; ++i) {
-        const float x = right + 40.0f + 76.0f * static_cast<float>(i % 6);
-        const float y = -200.0f - 80.0f * static_cast<float>(i / 6);
-        engine::Image& badge = MakeImage(scene, body, "Trait" + std::to_string(i), {x, y},
-                                         {68.0f, 68.0f}, "icon/trait/" + std::to_string(i));
+        engine::Image& badge = MakeImage(scene, badges, "Trait" + std::to_string(i), {},
+                                         {76.0f, 76.0f}, "icon/trait/" + std::to_string(i));
         badge.GetEntity().SetActive(false);
         deck.traits.push_back(&badge.GetEntity());
     }
@@ -285,7 +292,8 @@ void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     engine::Image& back = strip.AddComponent<engine::Image>("ui/panel_dark");
     back.raycastTarget = false;
     strip.AddComponent<engine::Animator>();
-    engine::AnimatorMotion& slide = strip.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
+    engine::AnimatorMotion& slide =
+        strip.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
     slide.closedOffset = {0.0f, 240.0f};
     slide.duration = 0.2f;
     game::UI_InvestmentSlider& slider = strip.AddComponent<game::UI_InvestmentSlider>();
@@ -293,8 +301,9 @@ void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
     slider.maxPoint = CoreLayout::trackTop;
     slider.UI_titleText = &MakeLabel(scene, strip, "Title", {-250.0f, 48.0f}, {560.0f, 48.0f},
                                      {34.0f, true, kCream, engine::TextAlign::Left});
-    slider.ui_cost = &MakeLabel(scene, strip, "Cost", {250.0f, 48.0f}, {540.0f, 56.0f},
-                                {38.0f, true, Colour::Rgb(255, 214, 120), engine::TextAlign::Right});
+    slider.ui_cost =
+        &MakeLabel(scene, strip, "Cost", {250.0f, 48.0f}, {540.0f, 56.0f},
+                   {38.0f, true, Colour::Rgb(255, 214, 120), engine::TextAlign::Right});
     Entity& track = MakeEntity(scene, strip, "Track", {0.0f, -30.0f}, {860.0f, 34.0f});
     engine::Slider& bar = track.AddComponent<engine::Slider>();
     bar.isPressable = false;
@@ -313,12 +322,15 @@ void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
 }
 
 void BuildBin(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
+    // Where the slider strip shows on the way up: the card itself is down by the bin's line.
     Entity& bin = MakePanelRoot(scene, canvasRoot, "BinPanel", 10,
-                                {CoreLayout::tableCentrePx, 90.0f}, {560.0f, 150.0f});
-    MakeImage(scene, bin, "RejectLight", {-170.0f, 0.0f}, {150.0f, 150.0f}, "icon/zone/reject");
-    MakeImage(scene, bin, "Bin", {-170.0f, 0.0f}, {84.0f, 84.0f}, "icon/bin").colour = kCream;
-    MakeLabel(scene, bin, "Hint", {70.0f, 0.0f}, {330.0f, 60.0f},
-              {32.0f, true, kCream, engine::TextAlign::Left}, "Let go to reject");
+                                {CoreLayout::tableCentrePx, 975.0f}, {640.0f, 150.0f});
+    engine::Image& back = bin.AddComponent<engine::Image>("ui/panel_dark");
+    back.raycastTarget = false;
+    MakeImage(scene, bin, "RejectLight", {-220.0f, 0.0f}, {120.0f, 120.0f}, "icon/zone/reject");
+    MakeImage(scene, bin, "Bin", {-220.0f, 0.0f}, {64.0f, 64.0f}, "icon/bin").colour = kCream;
+    MakeLabel(scene, bin, "Hint", {60.0f, 0.0f}, {400.0f, 60.0f},
+              {34.0f, true, kCream, engine::TextAlign::Left}, "Let go to reject");
     bin.AddComponent<engine::Animator>();
     bin.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade).duration = 0.15f;
     logic.binCanvas = &bin;
@@ -350,9 +362,9 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
     logic.tutorialCanvas = &help;
     help.SetActive(false);
 
-    // The "?" on the table's top right opens it.
-    Entity& open = MakePanelRoot(scene, canvasRoot, "HelpButton", 5, {1860.0f, 880.0f},
-                                 {80.0f, 80.0f});
+    // The "?" in the table's bottom right corner, right of the last pitch slot, opens it.
+    Entity& open =
+        MakePanelRoot(scene, canvasRoot, "HelpButton", 5, {1860.0f, 70.0f}, {80.0f, 80.0f});
     engine::Button& openButton = open.AddComponent<engine::Button>();
     open.AddComponent<engine::Image>("ui/button_secondary");
     open.AddComponent<engine::Focusable>().order = 90;
@@ -361,19 +373,21 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
 }
 
 void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
-    Entity& banner = MakePanelRoot(scene, canvasRoot, "InvestmentNotice", 30,
-                                   {CoreLayout::tableCentrePx, 1000.0f}, {1000.0f, 96.0f});
+    // Under the firm's read-outs along the top, clear of the level-up panel on the right.
+    Entity& banner =
+        MakePanelRoot(scene, canvasRoot, "InvestmentNotice", 30, {880.0f, 905.0f}, {840.0f, 90.0f});
     engine::Image& back = banner.AddComponent<engine::Image>("ui/panel_dark");
     back.raycastTarget = false;
     banner.AddComponent<engine::Animator>();
-    engine::AnimatorMotion& slide = banner.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
-    slide.openOn = {game::UI_InvestmentNotice::noticeState};
-    slide.closeOn = {game::UI_InvestmentNotice::hiddenState};
-    slide.opensOnActivate = false;
-    slide.closedOffset = {0.0f, 200.0f};
-    slide.duration = 0.3f;
+    // It fades rather than slides, so that it never passes over the read-outs.
+    engine::AnimatorMotion& fade =
+        banner.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
+    fade.openOn = {game::UI_InvestmentNotice::noticeState};
+    fade.closeOn = {game::UI_InvestmentNotice::hiddenState};
+    fade.opensOnActivate = false;
+    fade.duration = 0.3f;
     game::UI_InvestmentNotice& notice = banner.AddComponent<game::UI_InvestmentNotice>();
-    notice.noticeText = &MakeLabel(scene, banner, "NoticeText", {}, {960.0f, 80.0f},
+    notice.noticeText = &MakeLabel(scene, banner, "NoticeText", {}, {800.0f, 76.0f},
                                    {32.0f, true, kCream, engine::TextAlign::Centre, 22.0f});
     pieces.investmentNotice = &notice;
 }
@@ -406,9 +420,9 @@ CorePieces BuildCorePieces(Scene& scene, Entity& canvasRoot, const game::Content
 
     for (int i = 0; i < CoreLayout::slotCount; ++i) {
         Entity& slot = scene.CreateEntity("PitchSlot" + std::to_string(i));
-        slot.localPosition = {CoreLayout::tableCentreX +
-                                  (static_cast<float>(i) - 1.5f) * CoreLayout::slotSpacing,
-                              CoreLayout::slotY};
+        slot.localPosition = {
+            CoreLayout::tableCentreX + (static_cast<float>(i) - 1.5f) * CoreLayout::slotSpacing,
+            CoreLayout::slotY};
         logic.pitchCardPos.push_back(&slot);
     }
     Entity& deal = scene.CreateEntity("DealPos");

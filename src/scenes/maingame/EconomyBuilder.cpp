@@ -14,6 +14,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "game/companies/ContentLibrary.h"
 #include "game/companies/PowerUps.h"
 #include "game/core/GameLogic.h"
@@ -38,7 +39,6 @@ constexpr Colour kCream = Colour::Rgb(0xFF, 0xF6, 0xEA);
 constexpr Colour kCreamSoft = Colour::Rgb(0xF4, 0xE8, 0xD8);
 constexpr Colour kPanel = Colour::Rgb(0xFF, 0xF6, 0xEA);
 constexpr Colour kPanelDark = Colour::Rgb(0x3B, 0x2A, 0x35);
-constexpr Colour kPanelDarkEdge = Colour::Rgb(0x56, 0x41, 0x4F);
 constexpr Colour kButton = Colour::Rgb(0xF2, 0xA9, 0x3B);
 constexpr Colour kButtonSecondary = Colour::Rgb(0xEA, 0xDB, 0xC8);
 constexpr Colour kGold = Colour::Rgb(0xF5, 0xC0, 0x4A);
@@ -58,9 +58,6 @@ constexpr float kReadoutY = 1018.0f;
 // Keyboard order of the economy's buttons, after the table's own controls.
 constexpr int kFocusBase = 300;
 
-// The masthead of every front page.
-constexpr const char* kMasthead = "The London Ledger";
-
 engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::string& name,
                      Vec2 centre, Vec2 size = {}) {
     engine::Entity& e = scene.CreateEntity(name, parent);
@@ -78,8 +75,8 @@ engine::Image& Panel(engine::Scene& scene, engine::Entity* parent, const std::st
 }
 
 engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                    Vec2 centre, Vec2 size, const std::string& text, float fontSize,
-                    Colour colour, bool bold = false, TextAlign align = TextAlign::Centre) {
+                    Vec2 centre, Vec2 size, const std::string& text, float fontSize, Colour colour,
+                    bool bold = false, TextAlign align = TextAlign::Centre) {
     auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
     label.fontSize = fontSize;
     label.minFontSize = std::min(fontSize, 24.0f);
@@ -123,10 +120,10 @@ struct Readout {
     engine::Animator* pulse;
 };
 
-Readout MakeReadout(engine::Scene& scene, engine::Entity& parent, const std::string& name,
-                    float x, float width, const std::string& caption) {
-    engine::Image& pill = Panel(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, kPanelDark,
-                                38.0f);
+Readout MakeReadout(engine::Scene& scene, engine::Entity& parent, const std::string& name, float x,
+                    float width, const std::string& caption) {
+    engine::Image& pill =
+        Panel(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, kPanelDark, 38.0f);
     pill.raycastTarget = false;
     engine::Entity& e = pill.GetEntity();
     auto& animator = e.AddComponent<engine::Animator>();
@@ -178,7 +175,8 @@ constexpr BadgeDesign kBadges[] = {
     {"ExitUp", 1}, {"ValueUp", 2}, {"TeamUp", 3}, {"PivotUp", 0}, {"MarketUp", 4},
 };
 
-void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot, game::UI_LevelUp& levelUp) {
+void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
+                       game::UI_LevelUp& levelUp) {
     engine::Image& back =
         Panel(scene, &canvasRoot, "LevelUpPanel", {1660.0f, 800.0f}, {440.0f, 320.0f}, kPanel);
     back.raycastTarget = false;
@@ -188,22 +186,23 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot, game::U
     timer.openName = game::UI_LevelUp::panelState;
     timer.holdSeconds = 3.5f;
 
-    Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!",
-         kHeadingSize, kInk, true);
+    Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!", kHeadingSize,
+         kInk, true);
     levelUp.levelText =
         &Text(scene, &panel, "LevelText", {0.0f, 66.0f}, {400.0f, 48.0f}, "", kBodySize, kInk);
     levelUp.costText = &Text(scene, &panel, "CostText", {0.0f, 20.0f}, {400.0f, 44.0f}, "",
                              kCaptionSize, kInkSoft);
 
+    // The gift holds one kind, so the row centres whichever badge is shown.
+    engine::Entity& row = Node(scene, &panel, "Badges", {0.0f, -62.0f});
+    row.AddComponent<engine::LayoutGroup>().spacing = 8.0f;
     engine::Entity* badges[5] = {};
     engine::Label* labels[5] = {};
     for (int i = 0; i < 5; ++i) {
         const BadgeDesign& design = kBadges[i];
-        engine::Entity& badge =
-            Node(scene, &panel, design.name, {-160.0f + 80.0f * static_cast<float>(i), -62.0f},
-                 {72.0f, 72.0f});
-        auto& icon = badge.AddComponent<engine::Image>("icon/boost/" +
-                                                       std::to_string(design.boostPicture));
+        engine::Entity& badge = Node(scene, &row, design.name, {}, {72.0f, 72.0f});
+        auto& icon =
+            badge.AddComponent<engine::Image>("icon/boost/" + std::to_string(design.boostPicture));
         icon.preserveAspect = true;
         icon.raycastTarget = false;
         labels[i] = &Text(scene, &badge, std::string(design.name) + "Text", {0.0f, -64.0f},
@@ -223,23 +222,43 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot, game::U
     levelUp.marketText = labels[4];
 }
 
+// A front page on the art library's newspaper: its masthead stays, the headline takes the blank
+// band under the rules, and a sheet of plain paper over the printed columns carries the story.
+struct FrontPage {
+    engine::Label* title;
+    engine::Label* body;
+};
+
+constexpr Vec2 kPageSize{780.0f, 1040.0f};
+constexpr Colour kPaper = Colour::Rgb(231, 224, 207);
+
+FrontPage MakeFrontPage(engine::Scene& scene, engine::Entity& page, const std::string& prefix) {
+    Node(scene, &page, prefix + "Page", {}, kPageSize)
+        .AddComponent<engine::Image>("newspaper/page")
+        .raycastTarget = false;
+    Panel(scene, &page, prefix + "Sheet", {0.0f, -233.0f}, {694.0f, 497.0f}, kPaper, 0.0f)
+        .raycastTarget = false;
+    Panel(scene, &page, prefix + "Rule", {0.0f, 16.0f}, {694.0f, 2.0f}, kInk, 0.0f).raycastTarget =
+        false;
+    engine::Label& title = Text(scene, &page, prefix + "Title", {0.0f, 172.0f}, {720.0f, 290.0f},
+                                "", 52.0f, kInk, true);
+    title.minFontSize = 36.0f;
+    engine::Label& body = Text(scene, &page, prefix + "Body", {0.0f, -185.0f}, {660.0f, 380.0f}, "",
+                               30.0f, kInk, false, TextAlign::Left);
+    body.vAlign = engine::TextVAlign::Top;
+    return {&title, &body};
+}
+
 void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_LevelUp& levelUp) {
-    engine::Entity& paper = Node(scene, &overlay, "Newspaper", kScreenCentre, {1000.0f, 900.0f});
+    engine::Entity& paper = Node(scene, &overlay, "Newspaper", kScreenCentre, kPageSize);
     Shade(scene, paper);
-    auto& page = Node(scene, &paper, "NewspaperPage", {}, {1000.0f, 900.0f})
-                     .AddComponent<engine::Image>("newspaper/page");
-    page.raycastTarget = false;
     levelUp.paperAnim =
         &Slides(paper, {0.0f, -1080.0f}, {}, {game::UI_LevelUp::closePaperState}, true);
-
-    Text(scene, &paper, "NewspaperMasthead", {0.0f, 370.0f}, {900.0f, 70.0f}, kMasthead,
-         kTitleSize, kInk, true);
-    levelUp.newspaperTitle = &Text(scene, &paper, "NewspaperTitle", {0.0f, 210.0f},
-                                   {880.0f, 160.0f}, "", 52.0f, kInk, true);
-    levelUp.newspaperBody = &Text(scene, &paper, "NewspaperBody", {0.0f, -60.0f},
-                                  {860.0f, 360.0f}, "", kBodySize, kInk, false, TextAlign::Left);
-    engine::Button& close = MakeButton(scene, &paper, "NewspaperClose", {0.0f, -370.0f},
-                                       {280.0f, 84.0f}, "Close", kButton, 0);
+    const FrontPage page = MakeFrontPage(scene, paper, "Newspaper");
+    levelUp.newspaperTitle = page.title;
+    levelUp.newspaperBody = page.body;
+    engine::Button& close = MakeButton(scene, &paper, "NewspaperClose", {0.0f, -440.0f},
+                                       {300.0f, 80.0f}, "Close", kButton, 0);
     close.AddListener([&levelUp] { levelUp.ClosePaper(); });
     levelUp.newsPaper = &paper;
     paper.SetActive(false);
@@ -257,20 +276,14 @@ engine::Label& ScoreRow(engine::Scene& scene, engine::Entity& page, const std::s
 void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOverManager& over,
                     game::UI_FirmStatsCanvas& stats, EconomyPieces& pieces) {
     // The front page.
-    engine::Entity& headline = Node(scene, &overlay, "HeadlinePage", kScreenCentre);
+    engine::Entity& headline = Node(scene, &overlay, "HeadlinePage", kScreenCentre, kPageSize);
     Shade(scene, headline);
-    Node(scene, &headline, "HeadlinePaper", {}, {1000.0f, 960.0f})
-        .AddComponent<engine::Image>("newspaper/page")
-        .raycastTarget = false;
     auto& headlineFade = headline.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     headlineFade.duration = 0.5f;
-    Text(scene, &headline, "HeadlineMasthead", {0.0f, 400.0f}, {900.0f, 70.0f}, kMasthead,
-         kTitleSize, kInk, true);
-    over.headlineText1 = &Text(scene, &headline, "HeadlineText", {0.0f, 220.0f}, {900.0f, 220.0f},
-                               "", 60.0f, kInk, true);
-    over.mainBodyText = &Text(scene, &headline, "MainBodyText", {0.0f, -90.0f}, {860.0f, 360.0f},
-                              "", kBodySize, kInk, false, TextAlign::Left);
-    MakeButton(scene, &headline, "SeeScoreButton", {0.0f, -400.0f}, {360.0f, 84.0f},
+    const FrontPage page = MakeFrontPage(scene, headline, "Headline");
+    over.headlineText1 = page.title;
+    over.mainBodyText = page.body;
+    MakeButton(scene, &headline, "SeeScoreButton", {0.0f, -440.0f}, {360.0f, 80.0f},
                "See your score", kButton, 10)
         .AddListener([&over] { over.OpenGameOverCanvas(); });
 
@@ -287,8 +300,8 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     Text(scene, &score, "ScoreTitle", {0.0f, 400.0f}, {1000.0f, 70.0f}, "The final tally",
          kTitleSize, kCream, true);
 
-    const float left = -380.0f;
-    const float right = 230.0f;
+    const float left = -300.0f;
+    const float right = 260.0f;
     over.turnText = &ScoreRow(scene, score, "TurnText", left, 290.0f, "Turns", false);
     over.exitText = &ScoreRow(scene, score, "ExitText", left, 220.0f, "Exits", false);
     over.cashMadeText = &ScoreRow(scene, score, "CashMadeText", left, 150.0f, "Cash made", false);
@@ -303,14 +316,13 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     over.exitScoreText = &ScoreRow(scene, score, "ExitScoreText", right, 80.0f, "Exits", false);
     over.totalText = &ScoreRow(scene, score, "TotalText", right, -10.0f, "Score", true);
     over.highScoreText = &ScoreRow(scene, score, "HighScoreText", right, -90.0f, "Best", true);
-    Text(scene, &score, "FiguresHeading", {left + 35.0f, 350.0f}, {500.0f, 44.0f},
-         "Your firm", kCaptionSize, kGold, true);
-    Text(scene, &score, "ScoresHeading", {right + 35.0f, 350.0f}, {500.0f, 44.0f}, "Points",
+    Text(scene, &score, "FiguresHeading", {left + 10.0f, 345.0f}, {500.0f, 44.0f}, "Your firm",
+         kCaptionSize, kGold, true);
+    Text(scene, &score, "ScoresHeading", {right + 10.0f, 345.0f}, {500.0f, 44.0f}, "Points",
          kCaptionSize, kGold, true);
 
-    engine::Button& advert =
-        MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f}, {520.0f, 88.0f},
-                   "Watch an advert to carry on", kButton, 20);
+    engine::Button& advert = MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f},
+                                        {520.0f, 88.0f}, "Watch an advert, play on", kButton, 20);
     pieces.advertButton = &advert.GetEntity().AddComponent<game::RewardedAdsButton>();
     over.AdButton = &advert.GetEntity();
 
@@ -324,8 +336,8 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
                 logic->RestartFromAd();
             }
         });
-    MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f},
-               "Firm statistics", kButtonSecondary, 22)
+    MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f}, "Firm statistics",
+               kButtonSecondary, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
     MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f}, "Main menu",
                kButtonSecondary, 23)
@@ -340,8 +352,7 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
                      game::UI_FirmStatsCanvas& stats) {
     engine::Entity& panel = Node(scene, &overlay, "FirmStatsPanel", kScreenCentre);
     Shade(scene, panel);
-    Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, kPanelDark).raycastTarget =
-        false;
+    Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, kPanelDark).raycastTarget = false;
     stats.anim = &Slides(panel, {0.0f, -1080.0f}, {game::UI_FirmStatsCanvas::openTrigger},
                          {game::UI_FirmStatsCanvas::closeTrigger}, true);
     stats.companyTitleLarge = &Text(scene, &panel, "CompanyTitleLarge", {0.0f, 400.0f},
@@ -355,7 +366,6 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
         engine::Label** target;
     };
     const Row rows[] = {
-        {"CompanyTitleSmall", "Firm", &stats.companyTitleSmall},
         {"GamesPlayedText", "Games played", &stats.gamesPlayedText},
         {"ExitsText", "Exits", &stats.exitsText},
         {"TurnsText", "Turns", &stats.turnsText},
@@ -367,7 +377,7 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
         {"CashWinsText", "Wins by cash", &stats.cashWinsText},
         {"ExitWinsText", "Wins by exits", &stats.exitWinsText},
     };
-    float y = 270.0f;
+    float y = 250.0f;
     for (const Row& row : rows) {
         Text(scene, &panel, std::string(row.name) + "Caption", {-200.0f, y}, {440.0f, 50.0f},
              row.caption, kBodySize, kCreamSoft, false, TextAlign::Left);
@@ -375,6 +385,9 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
                             kCream, true, TextAlign::Right);
         y -= 56.0f;
     }
+    stats.companyTitleSmall =
+        &Text(scene, &panel, "CompanyTitleSmall", {-300.0f, -400.0f}, {320.0f, 44.0f}, "",
+              kCaptionSize, kCreamSoft, false, TextAlign::Left);
     MakeButton(scene, &panel, "StatsCloseButton", {0.0f, -400.0f}, {280.0f, 84.0f}, "Close",
                kButton, 30)
         .AddListener([&stats] { stats.ClosePlayerStats(); });
@@ -389,7 +402,8 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
                                  const EconomyOptions& options) {
     EconomyPieces pieces;
 
-    auto& portfolio = scene.CreateEntity("Portfolio", &managersRoot).AddComponent<game::Portfolio>();
+    auto& portfolio =
+        scene.CreateEntity("Portfolio", &managersRoot).AddComponent<game::Portfolio>();
     portfolio.startingCash = options.startingCash;
     portfolio.isTutorialOverride = options.isTutorial;
     pieces.portfolio = &portfolio;

@@ -24,7 +24,7 @@ struct EconomyOptions {
     float startingCash = 50000.0f;
     // The end screen, the newspaper and the statistics panel sit on a screen canvas of their own,
     // above the table's screens.
-    int overlaySortOrder = 20;
+    int overlaySortOrder = 40;
 };
 
 // What the economy pieces made, for the scene to wire to its other screens (the navigation bar

@@ -63,14 +63,13 @@ constexpr float kTitle = 72.0f;
 
 // Rival firms a company takes outside money from; a notice adds " Capstake".
 const std::vector<std::string> kRivalFirms{
-    "Hoxton Unicorn",  "Mayfair Moonshot", "Old Street Angel", "Canary Compound",
-    "Dalston Disrupt", "Peckham Pivot",    "Bermondsey Bets",  "Clerkenwell Scale",
-    "Soho Synergy",    "Thames Runway",
+    "Hoxton Unicorn", "Mayfair Moonshot", "Old Street Angel",  "Canary Compound", "Dalston Disrupt",
+    "Peckham Pivot",  "Bermondsey Bets",  "Clerkenwell Scale", "Soho Synergy",    "Thames Runway",
 };
 
 // The hoop's places, from the court centre: all in reach from the ball's corner, none where the
 // read-outs sit.
-const std::vector<Vec2> kHoopPlaces{{5.0f, 0.6f}, {6.6f, 2.0f}, {3.6f, 1.6f},
+const std::vector<Vec2> kHoopPlaces{{5.0f, 0.6f},  {6.6f, 2.0f}, {3.6f, 1.6f},
                                     {7.0f, -0.4f}, {4.6f, 2.8f}, {2.4f, 0.2f}};
 
 engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::string& name,
@@ -90,8 +89,8 @@ engine::Image& Panel(engine::Scene& scene, engine::Entity* parent, const std::st
 }
 
 engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                    Vec2 place, Vec2 size, const std::string& text, float fontSize,
-                    Colour colour, bool bold = false) {
+                    Vec2 place, Vec2 size, const std::string& text, float fontSize, Colour colour,
+                    bool bold = false) {
     auto& label = Node(scene, parent, name, place, size).AddComponent<engine::Label>(text);
     label.fontSize = fontSize;
     label.minFontSize = std::min(fontSize, 24.0f);
@@ -111,8 +110,8 @@ engine::Button& MakeButton(engine::Scene& scene, engine::Entity* parent, const s
     return button;
 }
 
-engine::Entity& ScreenCanvas(engine::Scene& scene, engine::Entity* parent,
-                             const std::string& name, int sortOrder) {
+engine::Entity& ScreenCanvas(engine::Scene& scene, engine::Entity* parent, const std::string& name,
+                             int sortOrder) {
     engine::Entity& e = Node(scene, parent, name, {}, {1920.0f, 1080.0f});
     auto& canvas = e.AddComponent<engine::Canvas>();
     canvas.isScreenSpace = true;
@@ -135,19 +134,17 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
     // Dims the table and keeps the pointer off the cards under it.
     Panel(scene, &panel, "NoticeBackdrop", {}, {40.0f, 24.0f}, Colour::Rgb(20, 12, 16, 0.55f),
           0.0f);
-    Text(scene, &panel, "NoticeHint",
-         {EventsLayout::cardPlace.x, EventsLayout::cardPlace.y - 3.2f}, {9.0f, 0.6f},
-         "Swipe the card away to carry on", kCaption, kOnDark);
+    Text(scene, &panel, "NoticeHint", {EventsLayout::cardPlace.x, EventsLayout::cardPlace.y - 3.2f},
+         {9.0f, 0.6f}, "Swipe the card away to carry on", kCaption, kOnDark);
 
-    engine::Entity& card = Node(scene, &panel, "NoticeCard", EventsLayout::cardPlace,
-                                EventsLayout::cardSize);
+    engine::Entity& card =
+        Node(scene, &panel, "NoticeCard", EventsLayout::cardPlace, EventsLayout::cardSize);
     // The hit area comes first so that the pointer finds the card by its sorting order.
     card.AddComponent<engine::HitArea>().sortingOrder = 60;
-    Panel(scene, &card, "NoticeCardEdge", {0.0f, -0.06f}, EventsLayout::cardSize, kCreamEdge,
-          0.3f)
+    Panel(scene, &card, "NoticeCardEdge", {0.0f, -0.06f}, EventsLayout::cardSize, kCreamEdge, 0.3f)
         .raycastTarget = false;
-    Panel(scene, &card, "NoticeCardFace", {0.0f, 0.04f},
-          EventsLayout::cardSize - Vec2{0.08f, 0.1f}, kCream, 0.28f)
+    Panel(scene, &card, "NoticeCardFace", {0.0f, 0.04f}, EventsLayout::cardSize - Vec2{0.08f, 0.1f},
+          kCream, 0.28f)
         .raycastTarget = false;
     card.AddComponent<engine::Animator>();
     auto& pop = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
@@ -165,21 +162,23 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
         const Vec2 place{-1.7f + 1.7f * static_cast<float>(i), 0.0f};
         Panel(scene, &team, std::string(roles[i]) + "Ring", place, {1.4f, 1.4f}, kGold, 0.7f)
             .raycastTarget = false;
-        auto& portrait = Node(scene, &team, std::string(roles[i]) + "Portrait", place,
-                              {1.28f, 1.28f})
-                             .AddComponent<engine::Image>();
+        auto& portrait =
+            Node(scene, &team, std::string(roles[i]) + "Portrait", place, {1.28f, 1.28f})
+                .AddComponent<engine::Image>();
         portrait.preserveAspect = true;
         portrait.raycastTarget = false;
+        // Round even before a team's faces arrive.
+        portrait.cornerRadius = 0.64f;
         portraits[i] = &portrait;
     }
 
     notices.exitNotice = &panel;
     notices.exitHeader =
         &Text(scene, &card, "NoticeTitle", {0.0f, 0.3f}, {7.4f, 0.7f}, "", kHeading, kInk, true);
-    notices.companyStatement = &Text(scene, &card, "NoticeFirstLine", {0.0f, -0.65f},
-                                     {7.2f, 1.1f}, "", kBody, kInk);
-    notices.returnStatement = &Text(scene, &card, "NoticeSecondLine", {0.0f, -1.75f},
-                                    {7.2f, 0.9f}, "", kBody, kInkSoft);
+    notices.companyStatement =
+        &Text(scene, &card, "NoticeFirstLine", {0.0f, -0.65f}, {7.2f, 1.1f}, "", kBody, kInk);
+    notices.returnStatement =
+        &Text(scene, &card, "NoticeSecondLine", {0.0f, -1.75f}, {7.2f, 0.9f}, "", kBody, kInkSoft);
     notices.teamImages = &team;
     notices.ceoImage = portraits[0];
     notices.csoImage = portraits[1];
@@ -193,14 +192,12 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
 engine::Entity& BuildTransitionScreen(engine::Scene& scene, engine::Entity& root,
                                       const std::string& name, const std::string& title,
                                       const std::string& line, engine::Label** titleLabel) {
-    engine::Entity& screen = Panel(scene, &root, name, {960.0f, 540.0f}, {1920.0f, 1080.0f},
-                                   kDark, 0.0f)
-                                 .GetEntity();
+    engine::Entity& screen =
+        Panel(scene, &root, name, {960.0f, 540.0f}, {1920.0f, 1080.0f}, kDark, 0.0f).GetEntity();
     Fade(screen, 0.3f);
     Panel(scene, &screen, name + "Stripe", {0.0f, 40.0f}, {1920.0f, 260.0f}, kGymWall, 0.0f);
-    engine::Label& big =
-        Text(scene, &screen, name + "Title", {0.0f, 70.0f}, {1600.0f, 120.0f}, title, kTitle,
-             kGold, true);
+    engine::Label& big = Text(scene, &screen, name + "Title", {0.0f, 70.0f}, {1600.0f, 120.0f},
+                              title, kTitle, kGold, true);
     Text(scene, &screen, name + "Line", {0.0f, -50.0f}, {1500.0f, 80.0f}, line, kBody, kOnDark);
     if (titleLabel) {
         *titleLabel = &big;
@@ -213,12 +210,11 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     engine::Entity& court = Node(scene, &game, "Court", EventsLayout::courtCentre);
     const float floorY = EventsLayout::floorY;
     Panel(scene, &court, "CourtWall", {}, {19.2f, 10.8f}, kGymWall, 0.0f).raycastTarget = false;
-    Panel(scene, &court, "CourtKey", {4.8f, 0.8f}, {6.0f, 6.5f}, kGymWallLight, 0.4f)
+    Panel(scene, &court, "CourtHalfLine", {0.0f, 0.0f}, {0.08f, 10.8f}, kGymWallLight, 0.0f)
         .raycastTarget = false;
     Panel(scene, &court, "CourtFloor", {0.0f, floorY - 1.0f}, {19.2f, 2.0f}, kWood, 0.0f)
         .raycastTarget = false;
-    Panel(scene, &court, "CourtFloorLine", {0.0f, floorY - 0.04f}, {19.2f, 0.08f}, kWoodDark,
-          0.0f)
+    Panel(scene, &court, "CourtFloorLine", {0.0f, floorY - 0.04f}, {19.2f, 0.08f}, kWoodDark, 0.0f)
         .raycastTarget = false;
 
     // The floor, the two side walls and the ceiling keep the ball in view and make it bounce.
@@ -246,8 +242,8 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     board.AddComponent<engine::BoxCollider>(Vec2{0.18f, 1.9f}).restitution = 0.4f;
     Panel(scene, &board, "BackboardFace", {}, {0.18f, 1.9f}, kBoard, 0.04f).raycastTarget = false;
     for (float x : {-0.62f, 0.62f}) {
-        engine::Entity& post = Node(scene, &hoop, x < 0.0f ? "RimFront" : "RimBack", {x, 0.0f},
-                                    {0.16f, 0.16f});
+        engine::Entity& post =
+            Node(scene, &hoop, x < 0.0f ? "RimFront" : "RimBack", {x, 0.0f}, {0.16f, 0.16f});
         post.SetTag(game::BasketBall::wallTag);
         post.AddComponent<engine::CircleCollider>(0.08f).restitution = 0.35f;
     }
@@ -269,17 +265,19 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     lineRenderer.sortingOrder = 5;
     line.AddComponent<game::GolfPowerLine>().lineRenderer = &lineRenderer;
 
-    engine::Entity& ballEntity = Node(scene, &court, "Ball", EventsLayout::ballStart, {0.7f, 0.7f});
+    const float r = EventsLayout::ballRadius;
+    engine::Entity& ballEntity =
+        Node(scene, &court, "Ball", EventsLayout::ballStart, {2.0f * r, 2.0f * r});
     auto& body = ballEntity.AddComponent<engine::Rigidbody>();
     body.mass = 2.0f;
     body.linearDrag = 0.1f;
     body.angularDrag = 0.5f;
     body.isBullet = true;
-    auto& circle = ballEntity.AddComponent<engine::CircleCollider>(0.35f);
+    auto& circle = ballEntity.AddComponent<engine::CircleCollider>(r);
     circle.restitution = 0.6f;
     circle.friction = 0.6f;
-    Panel(scene, &ballEntity, "BallFace", {}, {0.7f, 0.7f}, kBall, 0.35f).raycastTarget = false;
-    Panel(scene, &ballEntity, "BallSeam", {}, {0.7f, 0.05f}, kOnButton, 0.02f).raycastTarget =
+    Panel(scene, &ballEntity, "BallFace", {}, {2.0f * r, 2.0f * r}, kBall, r).raycastTarget = false;
+    Panel(scene, &ballEntity, "BallSeam", {}, {2.0f * r, 0.05f}, kOnButton, 0.02f).raycastTarget =
         false;
     ballEntity.AddComponent<engine::AudioSource>();
     ballEntity.AddComponent<engine::Focusable>().order = 0;
@@ -303,13 +301,12 @@ void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot
     Panel(scene, &screen, "HoopBar", {960.0f, 1025.0f}, {1920.0f, 110.0f},
           Colour::Rgb(0x2F, 0x22, 0x2B, 0.9f), 0.0f)
         .raycastTarget = false;
-    hoopShoot.timeText =
-        &Text(scene, &screen, "HoopTime", {300.0f, 1025.0f}, {460.0f, 80.0f}, "Time: 20s",
-              kHeading, kOnDark, true);
+    hoopShoot.timeText = &Text(scene, &screen, "HoopTime", {300.0f, 1025.0f}, {460.0f, 80.0f},
+                               "Time: 20s", kHeading, kOnDark, true);
     hoopShoot.multiplierText = &Text(scene, &screen, "HoopMultiplier", {960.0f, 1025.0f},
                                      {420.0f, 90.0f}, "0.5x", 60.0f, kGold, true);
-    hoopShoot.dunksText = &Text(scene, &screen, "HoopDunks", {1620.0f, 1025.0f},
-                                {460.0f, 80.0f}, "Dunks: 0", kHeading, kOnDark, true);
+    hoopShoot.dunksText = &Text(scene, &screen, "HoopDunks", {1620.0f, 1025.0f}, {460.0f, 80.0f},
+                                "Dunks: 0", kHeading, kOnDark, true);
     Text(scene, &screen, "HoopHelp", {960.0f, 150.0f}, {1300.0f, 60.0f},
          "Pull back from anywhere and let go to shoot. Every basket raises the price.", kCaption,
          kOnDark);
@@ -324,14 +321,14 @@ void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot
                                       {360.0f, 84.0f}, "Take the price", kButton, 1);
     done.AddListener([&hoopShoot] { hoopShoot.GameOver(); });
 
-    engine::Entity& window = Panel(scene, &screen, "HoopResult", {960.0f, 560.0f},
-                                   {1000.0f, 320.0f}, kCream, 28.0f)
-                                 .GetEntity();
+    engine::Entity& window =
+        Panel(scene, &screen, "HoopResult", {960.0f, 560.0f}, {1000.0f, 320.0f}, kCream, 28.0f)
+            .GetEntity();
     Fade(window, 0.25f);
-    Text(scene, &window, "HoopResultTitle", {0.0f, 80.0f}, {900.0f, 80.0f}, "Time's up!",
+    Text(scene, &window, "HoopResultTitle", {0.0f, 80.0f}, {900.0f, 80.0f}, "Price agreed",
          kHeading, kInk, true);
-    hoopShoot.finalText = &Text(scene, &window, "HoopResultText", {0.0f, -40.0f},
-                                {900.0f, 140.0f}, "", kBody, kInk);
+    hoopShoot.finalText =
+        &Text(scene, &window, "HoopResultText", {0.0f, -40.0f}, {900.0f, 140.0f}, "", kBody, kInk);
     hoopShoot.notifyWindow = &window;
     window.SetActive(false);
 }
@@ -360,7 +357,9 @@ EventsPieces BuildEventsPieces(engine::Scene& scene) {
     engine::Entity& screens = ScreenCanvas(scene, nullptr, "IPOScreens", 80);
     engine::Label* selected = nullptr;
     ipo.tranScreen = {
-        &BuildTransitionScreen(scene, screens, "IntroScreen", "", "Flotation day: the better you play, the higher the price.", &selected),
+        &BuildTransitionScreen(scene, screens, "IntroScreen", "",
+                               "Flotation day: the better you play, the higher the price.",
+                               &selected),
         &BuildTransitionScreen(scene, screens, "ReturnScreen", "The bell rings",
                                "Back to the table to see what the market paid.", nullptr)};
     ipo.gameSelectedText = selected;

@@ -37,8 +37,10 @@ struct EventsLayout {
     static constexpr engine::Vec2 cardPlace{1.0f, 0.3f};
     static constexpr engine::Vec2 cardSize{8.0f, 5.0f};
     static constexpr engine::Vec2 courtCentre{0.0f, -60.0f};
-    static constexpr engine::Vec2 ballStart{-6.5f, -2.6f};  // from the court centre
-    static constexpr float floorY = -3.4f;                  // from the court centre
+    // From the court centre; the ball starts at rest on the floor.
+    static constexpr float floorY = -3.4f;
+    static constexpr float ballRadius = 0.35f;
+    static constexpr engine::Vec2 ballStart{-6.5f, floorY + ballRadius};
 };
 
 // Builds, as roots of the scene:

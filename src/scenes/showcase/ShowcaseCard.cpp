@@ -109,7 +109,8 @@ void ShowcaseCard::OnUpdate() {
     const engine::Vec2 toGo = target - e.localPosition;
     const float distance = toGo.Length();
     // Travel is per frame, like the game's cards: a fixed distance each frame.
-    e.localPosition = distance <= travelSpeed ? target : e.localPosition + toGo * (travelSpeed / distance);
+    e.localPosition =
+        distance <= travelSpeed ? target : e.localPosition + toGo * (travelSpeed / distance);
 }
 
 void ShowcaseCard::OnLateUpdate() {
@@ -137,7 +138,8 @@ engine::Vec2 ShowcaseCard::PointerWorld() const {
 }
 
 engine::Vec2 ShowcaseCard::Clamped(engine::Vec2 place) const {
-    return {std::clamp(place.x, minPlace.x, maxPlace.x), std::clamp(place.y, minPlace.y, maxPlace.y)};
+    return {std::clamp(place.x, minPlace.x, maxPlace.x),
+            std::clamp(place.y, minPlace.y, maxPlace.y)};
 }
 
 }  // namespace scenes

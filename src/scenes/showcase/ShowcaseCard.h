@@ -15,12 +15,12 @@ namespace scenes {
 // over on its way back.
 class ShowcaseCard : public engine::Component {
 public:
-    engine::Vec2 slot;          // world units
-    float travelSpeed = 0.3f;   // world units per frame, as the game's cards travel
-    float keyStep = 0.6f;       // world units per arrow press
-    float flipLine = 3.6f;      // world y
-    float tiltPerSpeed = -1.6f; // degrees per world unit per second of sideways speed
-    float maxTilt = 16.0f;      // degrees
+    engine::Vec2 slot;           // world units
+    float travelSpeed = 0.3f;    // world units per frame, as the game's cards travel
+    float keyStep = 0.6f;        // world units per arrow press
+    float flipLine = 3.6f;       // world y
+    float tiltPerSpeed = -1.6f;  // degrees per world unit per second of sideways speed
+    float maxTilt = 16.0f;       // degrees
     float heldScale = 1.08f;
     engine::Vec2 minPlace{-2.6f, -4.6f};  // where a card may be carried, world units
     engine::Vec2 maxPlace{2.6f, 4.4f};

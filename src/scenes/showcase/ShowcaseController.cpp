@@ -122,11 +122,12 @@ void ShowcaseController::SetStake(float fraction) {
 }
 
 void ShowcaseController::SetFirmName(const std::string& name) {
+    const std::size_t first = name.find_first_not_of(' ');
     // An empty name keeps the old one, as the game's own firm name does.
-    if (name.empty()) {
+    if (first == std::string::npos) {
         return;
     }
-    firmName_ = name;
+    firmName_ = name.substr(first, name.find_last_not_of(' ') - first + 1);
     if (firmLabel) {
         firmLabel->text = firmName_ + " Capstake";
     }

@@ -11,8 +11,7 @@
 namespace scenes {
 
 engine::Entity& ShowcaseKit::Node(engine::Scene& scene, engine::Entity* parent,
-                                  const std::string& name, engine::Vec2 centre,
-                                  engine::Vec2 size) {
+                                  const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
     engine::Entity& e = scene.CreateEntity(name, parent);
     e.localPosition = centre;
     e.size = size;
@@ -20,9 +19,8 @@ engine::Entity& ShowcaseKit::Node(engine::Scene& scene, engine::Entity* parent,
 }
 
 engine::Image& ShowcaseKit::Panel(engine::Scene& scene, engine::Entity* parent,
-                                  const std::string& name, engine::Vec2 centre,
-                                  engine::Vec2 size, engine::Colour colour, float radius,
-                                  bool hasShadow) {
+                                  const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                                  engine::Colour colour, float radius, bool hasShadow) {
     if (hasShadow) {
         auto& shadow = Node(scene, parent, name + "Shadow", centre + engine::Vec2{0.0f, -8.0f},
                             size + engine::Vec2{4.0f, 4.0f})
@@ -38,8 +36,8 @@ engine::Image& ShowcaseKit::Panel(engine::Scene& scene, engine::Entity* parent,
 }
 
 engine::Image& ShowcaseKit::Picture(engine::Scene& scene, engine::Entity* parent,
-                                    const std::string& name, engine::Vec2 centre,
-                                    engine::Vec2 size, const std::string& sprite) {
+                                    const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                                    const std::string& sprite) {
     auto& image = Node(scene, parent, name, centre, size).AddComponent<engine::Image>(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -47,9 +45,9 @@ engine::Image& ShowcaseKit::Picture(engine::Scene& scene, engine::Entity* parent
 }
 
 engine::Label& ShowcaseKit::Text(engine::Scene& scene, engine::Entity* parent,
-                                 const std::string& name, engine::Vec2 centre,
-                                 engine::Vec2 size, const std::string& text, float fontSize,
-                                 engine::Colour colour, bool bold, engine::TextAlign align) {
+                                 const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                                 const std::string& text, float fontSize, engine::Colour colour,
+                                 bool bold, engine::TextAlign align) {
     auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
     label.fontSize = fontSize;
     label.minFontSize = std::min(fontSize, 22.0f);

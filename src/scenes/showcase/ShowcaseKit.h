@@ -27,8 +27,8 @@ public:
                                 const std::string& name, engine::Vec2 centre, engine::Vec2 size,
                                 engine::Colour colour, float radius, bool hasShadow = false);
     static engine::Image& Picture(engine::Scene& scene, engine::Entity* parent,
-                                  const std::string& name, engine::Vec2 centre,
-                                  engine::Vec2 size, const std::string& sprite);
+                                  const std::string& name, engine::Vec2 centre, engine::Vec2 size,
+                                  const std::string& sprite);
     static engine::Label& Text(engine::Scene& scene, engine::Entity* parent,
                                const std::string& name, engine::Vec2 centre, engine::Vec2 size,
                                const std::string& text, float fontSize, engine::Colour colour,

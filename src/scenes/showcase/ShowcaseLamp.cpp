@@ -8,7 +8,9 @@
 
 namespace scenes {
 
-void ShowcaseLamp::OnCreate() { Show(); }
+void ShowcaseLamp::OnCreate() {
+    Show();
+}
 
 void ShowcaseLamp::OnTriggerEnter(const engine::Collision& c) {
     if (c.otherTag != watchedTag) {

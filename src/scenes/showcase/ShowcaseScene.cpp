@@ -80,7 +80,9 @@ struct CardDesign {
 };
 
 constexpr std::array<CardDesign, 3> kCards{{
-    {"pitch", "Pawfect", "Pets", "Asks \xC2\xA3" "250K"},
+    {"pitch", "Pawfect", "Pets",
+     "Asks \xC2\xA3"
+     "250K"},
     {"event", "Rent rise", "Event", "Your call"},
     {"story", "The Tube", "Story", "A day at Bank"},
 }};
@@ -96,22 +98,38 @@ struct HoldingRow {
 
 const std::vector<HoldingRow>& Holdings() {
     static const std::vector<HoldingRow> rows{
-        {"Pawfect", "Pets \xC2\xB7 Series A \xC2\xB7 20%", "+\xC2\xA3" "120K", true, 0.80f,
-         "portrait/female/young/nonwhite/0"},
-        {"Tubeside Tea", "Food \xC2\xB7 Seed \xC2\xB7 15%", "+\xC2\xA3" "42K", true, 0.55f,
-         "portrait/male/old/white/1"},
-        {"Cloudkettle", "Climate \xC2\xB7 Series B \xC2\xB7 8%", "-\xC2\xA3" "35K", false, 0.18f,
-         "portrait/female/old/white/2"},
-        {"Ledgerly", "Fintech \xC2\xB7 Series A \xC2\xB7 12%", "+\xC2\xA3" "88K", true, 0.65f,
-         "portrait/male/young/nonwhite/3"},
-        {"Mindful Mopeds", "Mobility \xC2\xB7 Seed \xC2\xB7 25%", "-\xC2\xA3" "10K", false, 0.40f,
-         "portrait/female/young/white/4"},
-        {"Spareroom Orbit", "Space \xC2\xB7 Series C \xC2\xB7 5%", "+\xC2\xA3" "310K", true, 0.92f,
-         "portrait/male/old/nonwhite/5"},
-        {"Crumb & Co", "Food \xC2\xB7 Seed \xC2\xB7 30%", "+\xC2\xA3" "6K", true, 0.30f,
-         "portrait/female/old/nonwhite/6"},
-        {"Tutorly", "Education \xC2\xB7 Series A \xC2\xB7 10%", "-\xC2\xA3" "18K", false, 0.50f,
-         "portrait/male/young/white/7"},
+        {"Pawfect", "Pets \xC2\xB7 Series A \xC2\xB7 20%",
+         "+\xC2\xA3"
+         "120K",
+         true, 0.80f, "portrait/female/young/nonwhite/0"},
+        {"Tubeside Tea", "Food \xC2\xB7 Seed \xC2\xB7 15%",
+         "+\xC2\xA3"
+         "42K",
+         true, 0.55f, "portrait/male/old/white/1"},
+        {"Cloudkettle", "Climate \xC2\xB7 Series B \xC2\xB7 8%",
+         "-\xC2\xA3"
+         "35K",
+         false, 0.18f, "portrait/female/old/white/2"},
+        {"Ledgerly", "Fintech \xC2\xB7 Series A \xC2\xB7 12%",
+         "+\xC2\xA3"
+         "88K",
+         true, 0.65f, "portrait/male/young/nonwhite/3"},
+        {"Mindful Mopeds", "Mobility \xC2\xB7 Seed \xC2\xB7 25%",
+         "-\xC2\xA3"
+         "10K",
+         false, 0.40f, "portrait/female/young/white/4"},
+        {"Spareroom Orbit", "Space \xC2\xB7 Series C \xC2\xB7 5%",
+         "+\xC2\xA3"
+         "310K",
+         true, 0.92f, "portrait/male/old/nonwhite/5"},
+        {"Crumb & Co", "Food \xC2\xB7 Seed \xC2\xB7 30%",
+         "+\xC2\xA3"
+         "6K",
+         true, 0.30f, "portrait/female/old/nonwhite/6"},
+        {"Tutorly", "Education \xC2\xB7 Series A \xC2\xB7 10%",
+         "-\xC2\xA3"
+         "18K",
+         false, 0.50f, "portrait/male/young/white/7"},
     };
     return rows;
 }
@@ -176,8 +194,7 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
                {kMatHalfWidth * 2.0f, kMatTop - kMatBottom}, Style::felt, 0.28f)
         .raycastTarget = false;
     auto& zone = Kit::Panel(scene, &world, "FlipZone", {0.0f, (kFlipLine + 4.1f) * 0.5f},
-                            {kMatHalfWidth * 2.0f - 0.3f, 4.1f - kFlipLine}, Style::feltEdge,
-                            0.2f);
+                            {kMatHalfWidth * 2.0f - 0.3f, 4.1f - kFlipLine}, Style::feltEdge, 0.2f);
     zone.raycastTarget = false;
     Kit::Text(scene, &zone.GetEntity(), "FlipZoneLabel", {}, {6.0f, 0.6f},
               "Drop a card here to turn it over", Style::captionSize, Style::onDark, false,
@@ -197,8 +214,8 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const CardDesign& design = kCards[i];
         const Vec2 slot{-2.05f + 2.05f * static_cast<float>(i), 1.6f};
-        engine::Entity& card = Kit::Node(scene, &cards, std::string("Card") + design.name, slot,
-                                         kCardSize);
+        engine::Entity& card =
+            Kit::Node(scene, &cards, std::string("Card") + design.name, slot, kCardSize);
         card.AddComponent<engine::HitArea>();
         card.AddComponent<engine::Focusable>().order = 30 + static_cast<int>(i);
         card.AddComponent<engine::Animator>();
@@ -212,8 +229,8 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
         logic.maxPlace = {kMatHalfWidth - 0.9f, 3.9f};
         controller.cards.push_back(&logic);
 
-        auto& shadow = Kit::Panel(scene, &card, "Shadow", {0.06f, -0.1f}, kCardSize,
-                                  Style::shadow, 0.26f);
+        auto& shadow =
+            Kit::Panel(scene, &card, "Shadow", {0.06f, -0.1f}, kCardSize, Style::shadow, 0.26f);
         shadow.raycastTarget = false;
         engine::Entity& front = Kit::Node(scene, &card, "Front", {}, kCardSize);
         auto& face = Kit::Picture(scene, &front, "Face", {}, kCardSize,
@@ -233,8 +250,8 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
 
     // The physics corner: a floor and two low walls, a ball, and a goal that lights up.
     engine::Entity& floor = Kit::Node(scene, &world, "Floor", {0.0f, kFloorY});
-    auto& floorEdge = floor.AddComponent<engine::EdgeCollider>(
-        Vec2{-kMatHalfWidth + 0.2f, 0.0f}, Vec2{kMatHalfWidth - 0.2f, 0.0f});
+    auto& floorEdge = floor.AddComponent<engine::EdgeCollider>(Vec2{-kMatHalfWidth + 0.2f, 0.0f},
+                                                               Vec2{kMatHalfWidth - 0.2f, 0.0f});
     floorEdge.friction = 0.3f;
     Kit::Panel(scene, &floor, "FloorBar", {0.0f, -0.06f}, {kMatHalfWidth * 2.0f - 0.4f, 0.12f},
                Style::tableDark, 0.06f)
@@ -279,11 +296,11 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
 }
 
 void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
-    auto& bar = Kit::Panel(scene, &ui, "NavBar", {60.0f, 540.0f}, {120.0f, 1080.0f},
-                           Style::navBar, 0.0f);
+    auto& bar =
+        Kit::Panel(scene, &ui, "NavBar", {60.0f, 540.0f}, {120.0f, 1080.0f}, Style::navBar, 0.0f);
     engine::Entity& nav = bar.GetEntity();
-    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {110.0f, 70.0f}, "CS", 44.0f, Style::gold,
-              true, engine::TextAlign::Centre);
+    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {110.0f, 70.0f}, "CS", 44.0f, Style::gold, true,
+              engine::TextAlign::Centre);
 
     engine::Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 180.0f});
     auto& column = tabs.AddComponent<engine::LayoutGroup>();
@@ -293,14 +310,13 @@ void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
     auto faces = std::make_shared<std::vector<engine::Image*>>();
     for (int i = 0; i < 3; ++i) {
         const std::string tab = kTabs[i];
-        engine::Button& button = Kit::MakeButton(scene, &tabs, "Tab_" + tab, {}, {92.0f, 92.0f},
-                                                 "", Style::panelDark, 1 + i);
+        engine::Button& button = Kit::MakeButton(scene, &tabs, "Tab_" + tab, {}, {92.0f, 92.0f}, "",
+                                                 Style::panelDark, 1 + i);
         Kit::Picture(scene, &button.GetEntity(), "Icon", {}, {60.0f, 60.0f}, "icon/tab/" + tab);
         faces->push_back(button.GetEntity().GetComponent<engine::Image>());
         button.AddListener([faces, i] {
             for (std::size_t k = 0; k < faces->size(); ++k) {
-                (*faces)[k]->colour =
-                    static_cast<int>(k) == i ? Style::button : Style::panelDark;
+                (*faces)[k]->colour = static_cast<int>(k) == i ? Style::button : Style::panelDark;
             }
         });
     }
@@ -313,12 +329,10 @@ void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
 
 void ShowcaseScene::BuildHeader(engine::Scene& scene, engine::Entity& ui,
                                 ShowcaseController& controller) {
-    controller.firmLabel = &Kit::Text(scene, &ui, "FirmName", {490.0f, 1036.0f},
-                                      {700.0f, 58.0f}, "Lovelace Capstake", 48.0f,
-                                      Style::onDark, true);
+    controller.firmLabel = &Kit::Text(scene, &ui, "FirmName", {490.0f, 1036.0f}, {700.0f, 58.0f},
+                                      "Lovelace Capstake", 48.0f, Style::onDark, true);
     Kit::Text(scene, &ui, "Strapline", {490.0f, 992.0f}, {700.0f, 38.0f},
-              "Every widget the game draws, on one table", Style::captionSize,
-              Style::panelShade);
+              "Every widget the game draws, on one table", Style::captionSize, Style::panelShade);
 
     auto& pill = Kit::Panel(scene, &ui, "CashPill", {1410.0f, 1018.0f}, {320.0f, 76.0f},
                             Style::panelDark, 38.0f);
@@ -337,16 +351,14 @@ void ShowcaseScene::BuildHeader(engine::Scene& scene, engine::Entity& ui,
         Kit::MakeButton(scene, &ui, "NoticesButton", {1740.0f, 1018.0f}, {300.0f, 76.0f},
                         "Show notices", Style::buttonSecondary, 10);
     toggle.AddListener([&controller] { controller.TogglePanel(); });
-    controller.panelButtonLabel =
-        toggle.GetEntity().GetComponentInChildren<engine::Label>();
+    controller.panelButtonLabel = toggle.GetEntity().GetComponentInChildren<engine::Label>();
 }
 
 void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
                                     ShowcaseController& controller) {
-    engine::Entity& panel =
-        Kit::Panel(scene, &ui, "PitchPanel", kPitchCentre, kPitchSize, Style::panel,
-                   Style::radius, true)
-            .GetEntity();
+    engine::Entity& panel = Kit::Panel(scene, &ui, "PitchPanel", kPitchCentre, kPitchSize,
+                                       Style::panel, Style::radius, true)
+                                .GetEntity();
     panel.GetComponent<engine::Image>()->raycastTarget = false;
 
     // A founder in a ring that fills with the team's score.
@@ -363,8 +375,8 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
 
     Kit::Text(scene, &panel, "Company", {80.0f, 398.0f}, {280.0f, 74.0f}, "Pawfect",
               Style::titleSize, Style::ink, true);
-    auto& chip = Kit::Panel(scene, &panel, "Chip", {40.0f, 338.0f}, {200.0f, 44.0f},
-                            Style::pitch, 22.0f);
+    auto& chip =
+        Kit::Panel(scene, &panel, "Chip", {40.0f, 338.0f}, {200.0f, 44.0f}, Style::pitch, 22.0f);
     chip.raycastTarget = false;
     Kit::Text(scene, &chip.GetEntity(), "ChipLabel", {}, {190.0f, 40.0f}, "Pets \xC2\xB7 Seed",
               Style::captionSize, Style::onDark, true, engine::TextAlign::Centre);
@@ -381,8 +393,8 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
 
     Kit::Text(scene, &panel, "StakeTitle", {0.0f, 20.0f}, {440.0f, 44.0f}, "Your stake",
               Style::bodySize, Style::ink, true);
-    controller.stakeLabel = &Kit::Text(scene, &panel, "StakePrice", {0.0f, -24.0f},
-                                       {440.0f, 42.0f}, "", Style::bodySize, Style::inkSoft);
+    controller.stakeLabel = &Kit::Text(scene, &panel, "StakePrice", {0.0f, -24.0f}, {440.0f, 42.0f},
+                                       "", Style::bodySize, Style::inkSoft);
     engine::Entity& sliderEntity =
         Kit::Node(scene, &panel, "StakeSlider", {0.0f, -82.0f}, {440.0f, 48.0f});
     auto& slider = sliderEntity.AddComponent<engine::Slider>();
@@ -412,9 +424,8 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
     input.characterLimit = 20;
     input.fontSize = Style::bodySize;
     input.colour = Style::ink;
-    input.AddEndEditListener([&controller](const std::string& name) {
-        controller.SetFirmName(name);
-    });
+    input.AddEndEditListener(
+        [&controller](const std::string& name) { controller.SetFirmName(name); });
     inputEntity.AddComponent<engine::Focusable>().order = 23;
 
     engine::Button& followOn =
@@ -447,13 +458,13 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
     Kit::Text(scene, &panel, "Turn", {190.0f, 420.0f}, {180.0f, 44.0f}, "Turn 12",
               Style::captionSize, Style::inkSoft, false, engine::TextAlign::Right);
 
-    engine::Entity& chartEntity = Kit::Node(scene, &panel, "History", {0.0f, 272.0f},
-                                            {560.0f, 210.0f});
+    engine::Entity& chartEntity =
+        Kit::Node(scene, &panel, "History", {0.0f, 272.0f}, {560.0f, 210.0f});
     auto& chart = chartEntity.AddComponent<engine::LineChart>();
-    chart.series.push_back({"Cash", {250, 240, 180, 205, 160, 150, 190, 170, 130, 145, 120, 135},
-                            Style::gold});
-    chart.series.push_back({"Value", {0, 20, 85, 90, 140, 180, 175, 240, 290, 280, 340, 395},
-                            Style::pitch});
+    chart.series.push_back(
+        {"Cash", {250, 240, 180, 205, 160, 150, 190, 170, 130, 145, 120, 135}, Style::gold});
+    chart.series.push_back(
+        {"Value", {0, 20, 85, 90, 140, 180, 175, 240, 290, 280, 340, 395}, Style::pitch});
     chart.lineWidth = 5.0f;
     chart.fillBelow = true;
     for (int i = 0; i < 2; ++i) {
@@ -461,13 +472,12 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
         Kit::Panel(scene, &panel, "LegendDot" + std::to_string(i), {x, 146.0f}, {20.0f, 20.0f},
                    i == 0 ? Style::gold : Style::pitch, 10.0f)
             .raycastTarget = false;
-        Kit::Text(scene, &panel, "Legend" + std::to_string(i), {x + 70.0f, 146.0f},
-                  {110.0f, 40.0f}, i == 0 ? "Cash" : "Value", Style::captionSize,
-                  Style::inkSoft);
+        Kit::Text(scene, &panel, "Legend" + std::to_string(i), {x + 70.0f, 146.0f}, {110.0f, 40.0f},
+                  i == 0 ? "Cash" : "Value", Style::captionSize, Style::inkSoft);
     }
 
-    engine::Entity& pieEntity = Kit::Node(scene, &panel, "Sectors", {-195.0f, 8.0f},
-                                          {180.0f, 180.0f});
+    engine::Entity& pieEntity =
+        Kit::Node(scene, &panel, "Sectors", {-195.0f, 8.0f}, {180.0f, 180.0f});
     auto& pie = pieEntity.AddComponent<engine::PieChart>();
     pie.holeFraction = 0.5f;
     const std::array<std::pair<const char*, Colour>, 4> kSlices{{
@@ -487,8 +497,8 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
                   kSlices[i].first, Style::captionSize, Style::ink);
     }
 
-    engine::Entity& radarEntity = Kit::Node(scene, &panel, "TeamRadar", {205.0f, 18.0f},
-                                            {150.0f, 150.0f});
+    engine::Entity& radarEntity =
+        Kit::Node(scene, &panel, "TeamRadar", {205.0f, 18.0f}, {150.0f, 150.0f});
     auto& radar = radarEntity.AddComponent<engine::VertexWidget>();
     radar.build = BuildRadar;
     Kit::Text(scene, &panel, "RadarCaption", {205.0f, -78.0f}, {160.0f, 36.0f}, "Team",
@@ -496,8 +506,8 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
 
     Kit::Text(scene, &panel, "HoldingsTitle", {-80.0f, -112.0f}, {400.0f, 44.0f}, "Holdings",
               Style::bodySize, Style::ink, true);
-    engine::Entity& listEntity = Kit::Node(scene, &panel, "Holdings", {0.0f, -292.0f},
-                                           {560.0f, 320.0f});
+    engine::Entity& listEntity =
+        Kit::Node(scene, &panel, "Holdings", {0.0f, -292.0f}, {560.0f, 320.0f});
     auto& list = listEntity.AddComponent<engine::ScrollList>();
     list.spacing = 10.0f;
     listEntity.AddComponent<engine::Focusable>().order = 50;
@@ -511,8 +521,8 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
         rowFace.raycastTarget = false;
         engine::Entity& row = rowFace.GetEntity();
         Kit::Picture(scene, &row, "Face", {-234.0f, 0.0f}, {72.0f, 72.0f}, h.portrait);
-        Kit::Text(scene, &row, "Name", {-40.0f, 18.0f}, {300.0f, 40.0f}, h.name,
-                  Style::bodySize, Style::ink, true);
+        Kit::Text(scene, &row, "Name", {-40.0f, 18.0f}, {300.0f, 40.0f}, h.name, Style::bodySize,
+                  Style::ink, true);
         Kit::Text(scene, &row, "Detail", {-40.0f, -20.0f}, {300.0f, 36.0f}, h.detail,
                   Style::captionSize, Style::inkSoft);
         Kit::Picture(scene, &row, "Arrow", {150.0f, 18.0f}, {30.0f, 30.0f},
@@ -520,8 +530,7 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
         Kit::Text(scene, &row, "Change", {212.0f, 18.0f}, {110.0f, 40.0f}, h.change,
                   Style::bodySize, h.isGain ? Style::gain : Style::loss, true,
                   engine::TextAlign::Right);
-        Kit::Panel(scene, &row, "Runway", {195.0f, -22.0f}, {140.0f, 14.0f}, Style::panelEdge,
-                   7.0f)
+        Kit::Panel(scene, &row, "Runway", {195.0f, -22.0f}, {140.0f, 14.0f}, Style::panelEdge, 7.0f)
             .raycastTarget = false;
         auto& runway = Kit::Panel(scene, &row, "RunwayFill", {195.0f, -22.0f}, {140.0f, 14.0f},
                                   h.runway < 0.25f ? Style::loss : Style::gain, 7.0f);
@@ -564,18 +573,21 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
     };
     const std::array<Notice, 3> kNotices{{
         {"Sold!", "Pawfect was bought by a pet-food giant. Your 20% share is paid out.",
-         "+\xC2\xA3" "240,000", Style::gain, "icon/arrow_up", Style::gain},
+         "+\xC2\xA3"
+         "240,000",
+         Style::gain, "icon/arrow_up", Style::gain},
         {"Round raised", "Tubeside Tea raised its Series A. Your stake is diluted to 14.8%.",
          "14.8%", Style::pitch, "icon/arrow_down", Style::loss},
         {"Gone bust", "Cloudkettle ran out of cash before its kettle did. Written off.",
-         "-\xC2\xA3" "35,000", Style::loss, "icon/arrow_down", Style::loss},
+         "-\xC2\xA3"
+         "35,000",
+         Style::loss, "icon/arrow_down", Style::loss},
     }};
     for (std::size_t i = 0; i < kNotices.size(); ++i) {
         const Notice& n = kNotices[i];
         const float y = 230.0f - 262.0f * static_cast<float>(i);
-        engine::Entity& card = Kit::Panel(scene, &panel, "Notice" + std::to_string(i),
-                                          {0.0f, y}, {560.0f, 236.0f}, Style::panel,
-                                          Style::smallRadius)
+        engine::Entity& card = Kit::Panel(scene, &panel, "Notice" + std::to_string(i), {0.0f, y},
+                                          {560.0f, 236.0f}, Style::panel, Style::smallRadius)
                                    .GetEntity();
         card.GetComponent<engine::Image>()->raycastTarget = false;
         auto& band = Kit::Panel(scene, &card, "Band", {0.0f, 90.0f}, {560.0f, 56.0f}, n.band,
@@ -583,8 +595,8 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
         band.raycastTarget = false;
         Kit::Text(scene, &band.GetEntity(), "Title", {-10.0f, 0.0f}, {520.0f, 48.0f}, n.title,
                   Style::bodySize, Style::onDark, true);
-        Kit::Text(scene, &card, "Body", {0.0f, 8.0f}, {520.0f, 100.0f}, n.body,
-                  Style::captionSize, Style::ink);
+        Kit::Text(scene, &card, "Body", {0.0f, 8.0f}, {520.0f, 100.0f}, n.body, Style::captionSize,
+                  Style::ink);
         Kit::Text(scene, &card, "Amount", {110.0f, -80.0f}, {260.0f, 44.0f}, n.amount,
                   Style::bodySize, n.amountColour, true, engine::TextAlign::Right);
         Kit::Picture(scene, &card, "Arrow", {260.0f, -80.0f}, {32.0f, 32.0f}, n.arrow);

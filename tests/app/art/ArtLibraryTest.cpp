@@ -25,17 +25,18 @@ std::unique_ptr<ArtLibrary> ArtLibraryTest::library;
 
 std::vector<std::string> DocumentedNames() {
     std::vector<std::string> names = {
-        "card/face/pitch", "card/face/rejected", "card/face/event", "card/face/global",
-        "card/face/story", "card/face/gauntlet", "icon/boost/pivot", "icon/boost/exit",
-        "icon/boost/value", "icon/boost/team", "icon/boost/market", "icon/zone/invest",
-        "icon/zone/reject", "icon/zone/neutral", "icon/coin", "icon/coins", "icon/arrow_up",
-        "icon/arrow_down", "icon/tab/dashboard", "icon/tab/table", "icon/tab/portfolio",
-        "icon/settings", "icon/close", "icon/bin", "picture/boom", "picture/crash",
-        "picture/lawsuit", "picture/party", "picture/landlord", "picture/regulator",
-        "picture/press", "picture/rocket", "newspaper/page", "ui/panel", "ui/button",
-        "ui/button_pressed", "ui/slider_track", "ui/slider_handle", "ui/input", "ui/shadow",
-        "game/ball", "game/hoop", "game/backboard", "game/court", "game/golfball", "game/flag",
-        "game/particle", "table/wood"};
+        "card/face/pitch",    "card/face/rejected", "card/face/event",    "card/face/global",
+        "card/face/story",    "card/face/gauntlet", "icon/boost/pivot",   "icon/boost/exit",
+        "icon/boost/value",   "icon/boost/team",    "icon/boost/market",  "icon/zone/invest",
+        "icon/zone/reject",   "icon/zone/neutral",  "icon/coin",          "icon/coins",
+        "icon/arrow_up",      "icon/arrow_down",    "icon/tab/dashboard", "icon/tab/table",
+        "icon/tab/portfolio", "icon/settings",      "icon/close",         "icon/bin",
+        "picture/boom",       "picture/crash",      "picture/lawsuit",    "picture/party",
+        "picture/landlord",   "picture/regulator",  "picture/press",      "picture/rocket",
+        "newspaper/page",     "ui/panel",           "ui/button",          "ui/button_pressed",
+        "ui/slider_track",    "ui/slider_handle",   "ui/input",           "ui/shadow",
+        "game/ball",          "game/hoop",          "game/backboard",     "game/court",
+        "game/golfball",      "game/flag",          "game/particle",      "table/wood"};
     for (int i = 0; i < ArtLibrary::CardBackCount(); ++i) {
         names.push_back(ArtLibrary::CardBackName(i));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LineChart.h"
+#include "engine/widgets/PieChart.h"
+#include "engine/widgets/VertexWidget.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -38,9 +42,15 @@ const Colour kRed = Colour::Rgb(255, 0, 0);
 const Colour kGreen = Colour::Rgb(0, 255, 0);
 const Colour kBlue = Colour::Rgb(0, 0, 255);
 
-bool IsRed(app::Rgba p) { return p.r > 150 && p.g < 90 && p.b < 90; }
-bool IsGreen(app::Rgba p) { return p.g > 200 && p.r < 60 && p.b < 60; }
-bool IsBlue(app::Rgba p) { return p.b > 200 && p.r < 60 && p.g < 60; }
+bool IsRed(app::Rgba p) {
+    return p.r > 150 && p.g < 90 && p.b < 90;
+}
+bool IsGreen(app::Rgba p) {
+    return p.g > 200 && p.r < 60 && p.b < 60;
+}
+bool IsBlue(app::Rgba p) {
+    return p.b > 200 && p.r < 60 && p.g < 60;
+}
 
 // A window-pixel rectangle, from reference-pixel centre and size (y up).
 struct PixelBox {
@@ -145,8 +155,12 @@ TEST_F(RendererTest, LabelTextIsDrawnInsideItsRectAndNeverSpills) {
          "Pawfect pairs anxious dogs with retired Londoners for long afternoon walks. Investors "
          "love the dogs; the dogs love the biscuits. The founders love the valuation, which is "
          "frankly the part of the deck that needs the most walking.",
-         {320.0f, 90.0f}, true},
-        {"long, one line", "Follow-on investment round for Series B and beyond", {260.0f, 60.0f}, false},
+         {320.0f, 90.0f},
+         true},
+        {"long, one line",
+         "Follow-on investment round for Series B and beyond",
+         {260.0f, 60.0f},
+         false},
         {"one huge word", "Supercalifragilisticexpialidociouslyfunded", {200.0f, 120.0f}, true},
     };
     for (const Case& c : cases) {
@@ -252,8 +266,10 @@ TEST_F(RendererTest, ScreenCanvasesDrawOverTheWorldBySortOrderNotByHierarchy) {
     const PixelBox middle = FromReference(place, {100.0f, 100.0f});
     const PixelBox ring = FromReference(place, {260.0f, 260.0f});
     const auto inMiddle = [&](int x, int y) { return middle.Contains(x, y); };
-    const auto inRing = [&](int x, int y) { return ring.Contains(x, y) && !middle.Contains(x, y) &&
-                                                   !FromReference(place, {140.0f, 140.0f}).Contains(x, y); };
+    const auto inRing = [&](int x, int y) {
+        return ring.Contains(x, y) && !middle.Contains(x, y) &&
+               !FromReference(place, {140.0f, 140.0f}).Contains(x, y);
+    };
     EXPECT_EQ(Count(IsRed, inMiddle), (middle.x1 - middle.x0) * (middle.y1 - middle.y0));
     EXPECT_EQ(Count(IsBlue, inRing), Count([](app::Rgba) { return true; }, inRing));
 }
@@ -292,7 +308,8 @@ TEST_F(RendererTest, FocusRingFollowsTheHighlightedEntity) {
     engine::Image& button = Panel(&root, "Button", {960.0f, 540.0f}, {300.0f, 100.0f}, kGreen);
     const app::Rgba focus = app::Palette::focus;
     const auto isFocus = [&](app::Rgba p) {
-        return std::abs(p.r - focus.r) < 12 && std::abs(p.g - focus.g) < 12 && std::abs(p.b - focus.b) < 12;
+        return std::abs(p.r - focus.r) < 12 && std::abs(p.g - focus.g) < 12 &&
+               std::abs(p.b - focus.b) < 12;
     };
     const auto anywhere = [](int, int) { return true; };
     canvas_.GetRenderer()->SetFocusHighlight(&button.GetEntity());
@@ -301,6 +318,33 @@ TEST_F(RendererTest, FocusRingFollowsTheHighlightedEntity) {
     canvas_.GetRenderer()->SetFocusHighlight(nullptr);
     DrawFrame();
     EXPECT_EQ(Count(isFocus, anywhere), 0);
+}
+
+TEST_F(RendererTest, BrokenNumbersAreSkippedAndTheRestIsDrawn) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Entity& root = ScreenCanvas();
+    Panel(&root, "Fine", {300.0f, 540.0f}, {200.0f, 200.0f}, kGreen);
+    engine::Image& lost = Panel(&root, "Lost", {nan, 540.0f}, {200.0f, 200.0f}, kRed);
+    lost.GetEntity().AddComponent<engine::Label>("Nowhere");
+    Panel(&root, "Huge", {960.0f, 540.0f}, {inf, 100.0f}, kRed).GetEntity().localScale = {nan,
+                                                                                          1.0f};
+    Entity& shape = Scene().CreateEntity("Shape", &root);
+    shape.localPosition = {960.0f, 540.0f};
+    shape.size = {100.0f, 100.0f};
+    shape.AddComponent<engine::VertexWidget>().build = [&](engine::VertexWidget& v) {
+        v.AddTriangle({{0.0f, nan}, kRed}, {{50.0f, 0.0f}, kRed}, {{0.0f, 50.0f}, kRed});
+    };
+    Entity& charts = Scene().CreateEntity("Charts", &root);
+    charts.localPosition = {1500.0f, 540.0f};
+    charts.size = {300.0f, 200.0f};
+    charts.AddComponent<engine::LineChart>().series.push_back(
+        {"v", {1.0f, nan, inf, -inf, 2.0f}, kBlue});
+    charts.AddComponent<engine::PieChart>().slices = {{"a", inf, kBlue}, {"b", nan, kBlue}};
+    DrawFrame();
+    const auto anywhere = [](int, int) { return true; };
+    EXPECT_GT(Count(IsGreen, anywhere), 9000);
+    EXPECT_EQ(Count(IsRed, anywhere), 0);
 }
 
 TEST(FontLibraryTest, MissingFontIsAClearErrorAndLabelsAreSkipped) {

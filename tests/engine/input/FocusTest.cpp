@@ -110,7 +110,8 @@ TEST_P(FocusArrows, MoveToTheNearestFocusableThatWay) {
     Add("right", {800, 500});
     Add("near", {750, 650});
     world.Frames(1);
-    navigator->SetFocus(world.Scene().FindEntity(GetParam().from)->GetComponent<engine::Focusable>());
+    navigator->SetFocus(
+        world.Scene().FindEntity(GetParam().from)->GetComponent<engine::Focusable>());
     Tap(GetParam().arrow);
     EXPECT_EQ(Focused(), GetParam().to);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -67,8 +68,8 @@ protected:
     void Build(const SceneOptions& options = {}) {
         for (int i = 0; i < options.pitchCount; ++i) {
             const std::string n = std::to_string(i);
-            library.AddStartup(game::SO_StartupData("pitch-" + n, "Company " + n, "Fintech",
-                                                    "Summary " + n));
+            library.AddStartup(
+                game::SO_StartupData("pitch-" + n, "Company " + n, "Fintech", "Summary " + n));
         }
         engine::Scene& scene = world.Scene();
         scene.BeginConstruction();
@@ -145,17 +146,30 @@ protected:
         In().FeedPointerUp(Screen(worldPoint));
         world.Frames(1);
     }
-    // Presses on the card, drags it to `offset` from its resting place in a few steps, holds it
-    // there for `holdFrames` and lets go.
-    void DragCard(game::CardLogic& card, engine::Vec2 offset, int holdFrames = 20) {
+    // Moves a held pointer from one world point to another in steps small enough for a
+    // dragged card to stay under it, one frame each.
+    void PointerMoveHeld(engine::Vec2 from, engine::Vec2 to) {
+        const int steps = std::max(1, static_cast<int>(std::ceil((to - from).Length() / 0.4f)));
+        for (int i = 1; i <= steps; ++i) {
+            PointerHold(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+    }
+    // Presses on the card, drags it through `offsets` from its resting place, holds it at each
+    // for `holdFrames` and lets go at the last.
+    void DragCardThrough(game::CardLogic& card, const std::vector<engine::Vec2>& offsets,
+                         int holdFrames = 20) {
         const engine::Vec2 home = card.startPos;
         PointerDown(home);
-        const int steps = 8;
-        for (int i = 1; i <= steps; ++i) {
-            PointerHold(home + offset * (static_cast<float>(i) / steps));
+        engine::Vec2 at = home;
+        for (engine::Vec2 offset : offsets) {
+            PointerMoveHeld(at, home + offset);
+            at = home + offset;
+            PointerHold(at, holdFrames);
         }
-        PointerHold(home + offset, holdFrames);
-        PointerUp(home + offset);
+        PointerUp(at);
+    }
+    void DragCard(game::CardLogic& card, engine::Vec2 offset, int holdFrames = 20) {
+        DragCardThrough(card, {offset}, holdFrames);
     }
 
     void Key(engine::Key key) {
