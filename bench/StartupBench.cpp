@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/widgets/Button.h"
-#include "scenes/SceneList.h"
 #include "scenes/showcase/ShowcaseScene.h"
 
 namespace {
@@ -19,7 +18,7 @@ constexpr float kStep = 1.0f / 60.0f;
 
 std::unique_ptr<engine::Runtime> ShowcaseRuntime() {
     auto runtime = std::make_unique<engine::Runtime>(std::make_unique<engine::SeededRandom>(1), "");
-    scenes::RegisterScenes(*runtime);
+    runtime->RegisterScene(scenes::ShowcaseScene::kName, scenes::ShowcaseScene::Build);
     runtime->LoadScene(scenes::ShowcaseScene::kName);
     runtime->ApplyPendingLoad();
     return runtime;

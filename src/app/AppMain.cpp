@@ -7,10 +7,13 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
+#include "app/services/SponsorAdvertService.h"
+#include "app/window/WindowApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/stores/DataFolder.h"
 #include "game/companies/ContentLoader.h"
+#include "scenes/SceneList.h"
 
 namespace app {
 
@@ -20,12 +23,26 @@ std::string ContentFolder(const Options& options) {
     return options.contentDir.empty() ? std::string(CAPSTAKE_CONTENT_DIR) : options.contentDir;
 }
 
+// The scene to start in: the one asked for, else the first of the list.
+bool StartScene(const Options& options, engine::Runtime& runtime) {
+    if (options.scene.empty()) {
+        return runtime.LoadScene(0) && runtime.ApplyPendingLoad();
+    }
+    if (runtime.SceneIndex(options.scene) < 0) {
+        std::cerr << "capstake: there is no scene named \"" << options.scene << "\". Scenes:";
+        for (int i = 0; i < runtime.SceneCount(); ++i) {
+            std::cerr << " " << runtime.SceneName(i);
+        }
+        std::cerr << "\n";
+        return false;
+    }
+    return runtime.LoadScene(options.scene) && runtime.ApplyPendingLoad();
+}
+
 int RunHeadless(const Options& options, engine::Runtime& runtime) {
     HeadlessDriver driver(runtime, options.step, std::cout, std::cerr);
-    if (!options.scene.empty()) {
-        if (!driver.Execute("scene " + options.scene, 0)) {
-            return 2;
-        }
+    if (!StartScene(options, runtime)) {
+        return 2;
     }
     if (options.script.empty() || options.script == "-") {
         return driver.Run(std::cin);
@@ -70,11 +87,26 @@ int AppMain::Run(const std::vector<std::string>& args) {
         std::cerr << message << "\n";
     }
 
+    scenes::RegisterScenes(runtime, content);
+
     if (options.isHeadless) {
         return RunHeadless(options, runtime);
     }
-    std::cerr << "capstake: the window is not available in this build yet; use --headless.\n";
-    return 2;
+    WindowApp window(runtime, options, dataFolder);
+    if (!window.Open(error)) {
+        std::cerr << "capstake: " << error << "\n";
+        return 1;
+    }
+    SponsorAdvertService sponsor(runtime);
+    engine::Services services = runtime.GetServices();
+    services.adverts = &sponsor;
+    runtime.SetServices(services);
+    if (!StartScene(options, runtime)) {
+        return 2;
+    }
+    while (window.RunOneFrame()) {
+    }
+    return 0;
 }
 
 }  // namespace app

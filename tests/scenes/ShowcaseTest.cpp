@@ -13,7 +13,7 @@
 #include "engine/input/FocusNavigator.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/physics/Rigidbody.h"
-#include "scenes/SceneList.h"
+#include "scenes/showcase/ShowcaseScene.h"
 #include "scenes/showcase/ShowcaseCard.h"
 #include "scenes/showcase/ShowcaseController.h"
 #include "support/TestWorld.h"
@@ -26,7 +26,7 @@ using testing_support::TestWorld;
 class ShowcaseFixture : public ::testing::Test {
 public:
     ShowcaseFixture() : driver(world.Runtime(), TestWorld::kStep, out, err) {
-        scenes::RegisterScenes(world.Runtime());
+        world.Runtime().RegisterScene(scenes::ShowcaseScene::kName, scenes::ShowcaseScene::Build);
         Run("scene Showcase");
         Run("seconds 1");
         controller = world.Scene().Find<scenes::ShowcaseController>();

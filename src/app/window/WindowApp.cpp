@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/art/ArtLibrary.h"
 #include "app/render/FontLibrary.h"
@@ -36,8 +37,8 @@ std::string NoDisplayHint() {
     if ((driver && *driver) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
         return "";
     }
-    return " No display is set: play from a desktop session, under a virtual display "
-           "(xvfb-run), or without a window (--headless).";
+    return " Play from a desktop session, under a virtual display (xvfb-run), or without a "
+           "window (--headless).";
 }
 
 }  // namespace
@@ -74,6 +75,16 @@ bool WindowApp::Open(std::string& error) {
         return false;
     }
     isSdlStarted_ = true;
+    // With no display SDL falls back to drawing into memory, and the game would run unseen.
+    // That is only right when it was asked for (a test under SDL_VIDEODRIVER=offscreen).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(wanted && std::strcmp(wanted, driver) == 0)) {
+        error = std::string("No display was found (SDL could only start its \"") + driver +
+                "\" video driver)." + NoDisplayHint();
+        return false;
+    }
     StopSignal::Install();
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -167,6 +178,7 @@ void WindowApp::PumpEvents() {
 
 void WindowApp::HandleEvent(const SDL_Event& e) {
     engine::Input& input = runtime_.GetInput();
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT) std::fprintf(stderr, "ev %x which %u x %d y %d b %d we %d\n", e.type, e.button.which, e.button.x, e.button.y, e.button.button, e.window.event);
     switch (e.type) {
         case SDL_QUIT:
             runtime_.Quit();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Key.h"
 #include "engine/widgets/Label.h"
 #include "game/core/UI_InvestmentNotice.h"
@@ -280,6 +281,19 @@ TEST_F(CardLogicTest, KeyboardPlaysEveryPitchGesture) {
     EXPECT_TRUE(CompanyOf(fourth)->inPortfolio);
     EXPECT_NEAR(fourth.equityBought, 0.2f * 0.4f / 2.2f, 1e-4f);
     EXPECT_EQ(Logic().turns, 1);
+}
+
+TEST_F(CardLogicTest, ACardActivatedAgainIsDealtOnceMore) {
+    game::CardLogic& card = *cards[3];
+    engine::AudioSource& audio = *pieces.gameLogicEntity->GetComponent<engine::AudioSource>();
+    const std::size_t sounds = audio.History().size();
+    card.GetEntity().SetActive(false);
+    card.GetEntity().SetActive(true);
+    EXPECT_EQ(card.GetEntity().Position(), card.dealPos);
+    EXPECT_EQ(audio.History().size(), sounds + 1);
+    EXPECT_EQ(audio.History().back().clip.rfind("card/deal", 0), 0u);
+    Seconds(1.5f);
+    EXPECT_EQ(card.GetEntity().Position(), card.startPos);
 }
 
 TEST_F(CardLogicTest, SideCardsAnswerLeftAndRight) {

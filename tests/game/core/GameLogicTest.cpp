@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "CoreFixture.h"
+
+#include "engine/fields/StateDump.h"
 #include "engine/stores/SaveStore.h"
 #include "game/core/TutorialHooks.h"
 
@@ -277,6 +280,22 @@ TEST_F(GameLogicTest, SavedPoolPileAndTurnsComeBackOnResume) {
     EXPECT_TRUE(isFirstBack);
     Seconds(kDealSeconds);
     EXPECT_EQ(Table().size(), 4u);
+}
+
+TEST_F(GameLogicTest, StateDumpShowsTheTableAndEachCardsCompany) {
+    StartGame({});
+    const nlohmann::json state = nlohmann::json::parse(engine::DumpState(world.Scene()));
+    const nlohmann::json& logic = state.at("GameLogic");
+    EXPECT_EQ(logic.at("turns"), 0);
+    EXPECT_EQ(logic.at("gameState"), GameLogic::stateNewPitches);
+    EXPECT_EQ(logic.at("pitches").size(), 8u);
+    ASSERT_EQ(logic.at("cardsOnDeck").size(), 4u);
+    const nlohmann::json& card = logic.at("cardsOnDeck").at(0);
+    EXPECT_EQ(card.at("CardLogic").at("kind"), "pitch");
+    EXPECT_TRUE(card.contains("position"));
+    const nlohmann::json& company = card.at("CardLogic").at("company").at(0);
+    EXPECT_EQ(company.at("Startup").at("companyName"), CompanyOf(*Table()[0])->companyName);
+    EXPECT_TRUE(company.at("CompanyTeam").contains("ceoFirstName"));
 }
 
 class RecordingTutorial : public game::TutorialHooks {
