@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,9 +14,10 @@
 #include "engine/input/FocusNavigator.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/physics/Rigidbody.h"
-#include "scenes/showcase/ShowcaseScene.h"
 #include "scenes/showcase/ShowcaseCard.h"
 #include "scenes/showcase/ShowcaseController.h"
+#include "scenes/showcase/ShowcaseScene.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -166,6 +168,24 @@ TEST_F(ShowcaseFixture, TheKeyboardReachesTheButtonsAndCarriesCards) {
     Run("seconds 1");
     EXPECT_EQ(Card("CardPawfect").Flips(), 1);
     EXPECT_TRUE(Card("CardPawfect").IsResting());
+}
+
+TEST_F(ShowcaseFixture, TheDriverPhotographsTheScene) {
+    testing_support::TempFolder folder;
+    const std::string path = (folder.Path() / "shots" / "rest.png").string();
+    Run("screenshot " + path);
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1920);
+    EXPECT_EQ(shot->h, 1080);
+    // The middle of the table, between the buttons and the floor, is green felt.
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + 760 * rgba->pitch + 960 * 4;
+    EXPECT_GT(p[1], p[0] + 20) << "not felt: " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+
+    EXPECT_FALSE(driver.Execute("screenshot", 2));
 }
 
 }  // namespace

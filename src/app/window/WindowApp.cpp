@@ -122,6 +122,9 @@ bool WindowApp::Open(std::string& error) {
 
     art_ = std::make_unique<ArtLibrary>();
     fonts_ = std::make_unique<FontLibrary>();
+    if (!fonts_->IsReady()) {
+        Say(fonts_->Error() + " The game runs without its text until a font is installed.");
+    }
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, *art_, *fonts_);
 
     audio_ = std::make_unique<MixerAudioBackend>(Say);
@@ -178,7 +181,6 @@ void WindowApp::PumpEvents() {
 
 void WindowApp::HandleEvent(const SDL_Event& e) {
     engine::Input& input = runtime_.GetInput();
-    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION || e.type == SDL_WINDOWEVENT) std::fprintf(stderr, "ev %x which %u x %d y %d b %d we %d\n", e.type, e.button.which, e.button.x, e.button.y, e.button.button, e.window.event);
     switch (e.type) {
         case SDL_QUIT:
             runtime_.Quit();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 
 namespace scenes {
 
@@ -33,6 +34,9 @@ void ShowcaseLamp::OnTriggerExit(const engine::Collision& c) {
 void ShowcaseLamp::Show() {
     if (auto* image = GetEntity().GetComponent<engine::Image>()) {
         image->colour = IsLit() ? onColour : offColour;
+    }
+    if (auto* label = GetEntity().GetComponentInChildren<engine::Label>()) {
+        label->colour = IsLit() ? onTextColour : offTextColour;
     }
 }
 

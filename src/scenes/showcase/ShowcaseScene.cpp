@@ -266,8 +266,8 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
             .raycastTarget = false;
     }
 
-    engine::Entity& goal = Kit::Node(scene, &world, "Goal", {2.15f, kFloorY + 0.5f}, {1.3f, 1.0f});
-    auto& goalArea = goal.AddComponent<engine::BoxCollider>(Vec2{1.3f, 1.0f});
+    engine::Entity& goal = Kit::Node(scene, &world, "Goal", {2.15f, kFloorY + 0.6f}, {1.3f, 1.2f});
+    auto& goalArea = goal.AddComponent<engine::BoxCollider>(Vec2{1.3f, 1.2f});
     goalArea.isTrigger = true;
     auto& light = goal.AddComponent<engine::Image>();
     light.cornerRadius = 0.18f;
@@ -275,7 +275,9 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
     auto& lamp = goal.AddComponent<ShowcaseLamp>();
     lamp.offColour = WithAlpha(Style::feltEdge, 1.0f);
     lamp.onColour = Style::gold;
-    Kit::Text(scene, &goal, "GoalLabel", {0.0f, 0.0f}, {1.2f, 0.5f}, "Goal", Style::captionSize,
+    lamp.offTextColour = Style::onDark;
+    lamp.onTextColour = Style::ink;
+    Kit::Text(scene, &goal, "GoalLabel", {0.0f, 0.34f}, {1.2f, 0.42f}, "Goal", Style::captionSize,
               Style::onDark, true, engine::TextAlign::Centre);
     controller.lamp = &lamp;
 
