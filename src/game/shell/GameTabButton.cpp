@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/fields/FieldVisitor.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "game/shell/GameTabGroup.h"
 
@@ -16,6 +17,13 @@ void GameTabButton::OnStart() {
     background = GetEntity().GetComponent<engine::Image>();
     if (tabGroup) {
         tabGroup->Subscribe(*this);
+    }
+    if (auto* button = GetEntity().GetComponent<engine::Button>()) {
+        button->AddListener([this] {
+            if (tabGroup) {
+                tabGroup->OnTabSelected(*this);
+            }
+        });
     }
 }
 
@@ -50,19 +58,8 @@ void GameTabButton::OnPointerEnter() {
 }
 
 void GameTabButton::OnPointerExit() {
-    isHeld_ = false;
     if (tabGroup) {
         tabGroup->ResetTabs();
-    }
-}
-
-void GameTabButton::OnPointerDown() { isHeld_ = true; }
-
-void GameTabButton::OnPointerUp() {
-    const bool wasHeld = isHeld_;
-    isHeld_ = false;
-    if (wasHeld && tabGroup) {
-        tabGroup->OnTabSelected(*this);
     }
 }
 

@@ -14,7 +14,7 @@ namespace game {
 class GameTabGroup;
 
 // One tab of the group: it registers itself before its first frame and tells the group when
-// the pointer enters, leaves or clicks it.
+// the pointer enters or leaves it, and when the Button on its entity is clicked.
 class GameTabButton : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
@@ -36,15 +36,12 @@ public:
 
     void OnPointerEnter() override;
     void OnPointerExit() override;
-    void OnPointerDown() override;
-    void OnPointerUp() override;
 
 protected:
     void OnStart() override;
 
 private:
     bool hasActiveLook_ = false;
-    bool isHeld_ = false;
 };
 
 }  // namespace game

@@ -57,6 +57,9 @@ void GameTabGroup::ResetTabs() {
 void GameTabGroup::OnTabSelected(GameTabButton& button) {
     selectedTab = &button;
     ResetTabs();
+    // A pointer has given the tab its active look on the way in; a key press or a tap on a
+    // touch screen has not, and the chosen tab must never look unchosen.
+    button.SetActiveLook();
     // The screen shown is the one at the button's place among its siblings.
     selectedIndex = static_cast<int>(button.GetEntity().SiblingIndex());
     ShowOnly(selectedIndex);

@@ -109,17 +109,11 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
             .raycastTarget = false;
         Kit::Text(scene, &tab, name + "Caption", {0.0f, -62.0f}, {160.0f, 40.0f}, kTabCaptions[i],
                   28.0f, Style::onDark, true, engine::TextAlign::Centre);
+        tab.AddComponent<engine::Button>();
         auto& button = tab.AddComponent<game::GameTabButton>();
         button.tabIndex = i;
         button.backgroundGOInactive = &inactive.GetEntity();
-        auto& focus = tab.AddComponent<engine::Focusable>();
-        focus.order = 1 + i;
-        game::GameTabButton* raw = &button;
-        focus.onPress = [raw] {
-            if (raw->tabGroup) {
-                raw->tabGroup->OnTabSelected(*raw);
-            }
-        };
+        tab.AddComponent<engine::Focusable>().order = 1 + i;
         buttons.push_back(&button);
     }
     return buttons;
