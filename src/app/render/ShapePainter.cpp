@@ -173,30 +173,37 @@ std::vector<Vec2> ShapePainter::RoundedRectPath(const Rect& rect, float radius,
     return path;
 }
 
-void ShapePainter::FillRoundedRect(const Affine& toPixels, const Rect& rect, float radius,
-                                   SDL_Color colour, float feather) {
+namespace {
+
+// The outline in pixels; none for an empty rectangle.
+std::vector<Vec2> PixelRoundedRect(const Affine& toPixels, const Rect& rect, float radius) {
     if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) {
-        return;
+        return {};
     }
     const float scale = std::max(toPixels.ScaleX(), toPixels.ScaleY());
-    std::vector<Vec2> path = RoundedRectPath(rect, radius, scale);
+    std::vector<Vec2> path = ShapePainter::RoundedRectPath(rect, radius, scale);
     for (Vec2& v : path) {
         v = toPixels.Apply(v);
     }
-    FillConvex(path, colour, feather);
+    return path;
+}
+
+}  // namespace
+
+void ShapePainter::FillRoundedRect(const Affine& toPixels, const Rect& rect, float radius,
+                                   SDL_Color colour, float feather) {
+    const std::vector<Vec2> path = PixelRoundedRect(toPixels, rect, radius);
+    if (!path.empty()) {
+        FillConvex(path, colour, feather);
+    }
 }
 
 void ShapePainter::StrokeRoundedRect(const Affine& toPixels, const Rect& rect, float radius,
                                      float widthPixels, SDL_Color colour) {
-    if (rect.size.x <= 0.0f || rect.size.y <= 0.0f) {
-        return;
+    const std::vector<Vec2> path = PixelRoundedRect(toPixels, rect, radius);
+    if (!path.empty()) {
+        StrokePath(path, widthPixels, colour, true);
     }
-    const float scale = std::max(toPixels.ScaleX(), toPixels.ScaleY());
-    std::vector<Vec2> path = RoundedRectPath(rect, radius, scale);
-    for (Vec2& v : path) {
-        v = toPixels.Apply(v);
-    }
-    StrokePath(path, widthPixels, colour, true);
 }
 
 void ShapePainter::FillCircle(const Affine& toPixels, Vec2 centre, float radius, SDL_Color colour,

@@ -1,11 +1,28 @@
 #include "engine/input/Focusable.h"
 
+#include <utility>
+
 #include "engine/core/Entity.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
 
 namespace engine {
+
+Focusable& Focusable::MakeDraggable(Entity& entity, std::function<void()> grab,
+                                    std::function<void(FocusDirection)> move,
+                                    std::function<void()> drop, std::function<void()> cancel) {
+    Focusable* focusable = entity.GetComponent<Focusable>();
+    if (focusable == nullptr) {
+        focusable = &entity.AddComponent<Focusable>();
+    }
+    focusable->isDraggable = true;
+    focusable->onGrab = std::move(grab);
+    focusable->onMove = std::move(move);
+    focusable->onDrop = std::move(drop);
+    focusable->onCancel = std::move(cancel);
+    return *focusable;
+}
 
 bool Focusable::CanFocus() const {
     if (!isFocusEnabled || !IsActiveAndEnabled()) {

@@ -33,6 +33,11 @@ public:
     // Told when the focus ring arrives (true) or leaves (false).
     std::function<void(bool)> onFocusChanged;
 
+    // The entity's Focusable, added if it has none, made draggable with the handlers given.
+    static Focusable& MakeDraggable(Entity& entity, std::function<void()> grab,
+                                    std::function<void(FocusDirection)> move,
+                                    std::function<void()> drop, std::function<void()> cancel);
+
     bool IsFocused() const { return isFocused_; }
     bool IsGrabbed() const { return isGrabbed_; }
     // Active, enabled and not a control that is switched off (a button or slider that is not

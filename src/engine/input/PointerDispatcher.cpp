@@ -91,6 +91,12 @@ Camera* PointerDispatcher::MainCamera(const Scene& scene) {
     return nullptr;
 }
 
+Vec2 PointerDispatcher::PointerWorld(const Scene& scene) {
+    const Input& input = scene.GetInput();
+    const Camera* camera = MainCamera(scene);
+    return camera ? input.ScreenToWorld(input.PointerPosition(), *camera) : Vec2{};
+}
+
 Entity* PointerDispatcher::HitTest(Scene& scene, Vec2 screen, bool* isWidget) {
     std::vector<Candidate> candidates;
     int sequence = 0;

@@ -28,6 +28,8 @@ public:
     // The entity under a screen point, screen widgets before the world; nullptr if none.
     static Entity* HitTest(Scene& scene, Vec2 screen, bool* isWidget = nullptr);
     static Camera* MainCamera(const Scene& scene);
+    // The pointer's place in world units under the main camera; the origin when there is none.
+    static Vec2 PointerWorld(const Scene& scene);
 
 private:
     Handle<Entity> hovered_;

@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/data/JsonFault.h"
+
 namespace engine {
 
 namespace {
@@ -158,50 +160,15 @@ std::string ShapeProblem(const json& doc) {
     return "";
 }
 
-// Finds where and why a text is not JSON; the parser itself only says that it is not.
-class ErrorLocator : public json::json_sax_t {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception&) override {
-        errorPosition = position;
-        return false;
-    }
-
-    std::size_t errorPosition = 0;
-};
-
 std::string ParseProblem(const std::string& text) {
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         return "it is empty";
     }
-    ErrorLocator locator;
-    json::sax_parse(text, &locator);
-    // The parser counts the characters it has read, the failing one included.
-    const std::size_t offset = locator.errorPosition > 0 ? locator.errorPosition - 1 : 0;
-    int line = 1;
-    int column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    const std::string where = "line " + std::to_string(line) + ", column " + std::to_string(column);
-    return (offset >= text.size() ? "it is truncated at " : "it is not valid JSON at ") + where;
+    const JsonFault fault = JsonFault::Find(text, false);
+    const std::string where =
+        "line " + std::to_string(fault.line) + ", column " + std::to_string(fault.column);
+    return (fault.offset >= text.size() ? "it is truncated at " : "it is not valid JSON at ") +
+           where;
 }
 
 struct ReadResult {

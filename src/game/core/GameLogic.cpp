@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
+#include "engine/core/EntityList.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
@@ -42,10 +43,6 @@ constexpr int kTutorialDeckStep = 8;
 constexpr int kTutorialPitchScreenStep = 12;
 constexpr int kTutorialRejectStep = 13;
 constexpr int kShuffleCards = 3;
-
-bool IsLive(const engine::Handle<engine::Entity>& h) {
-    return h && !h->IsDestroyed();
-}
 
 void SetShown(engine::Entity* panel, bool shown) {
     if (panel != nullptr) {
@@ -152,9 +149,7 @@ engine::Routine GameLogic::DealCards() {
         co_return;
     }
     // Dead entries never come back to the table, so they do not count toward a rejected row.
-    rejectedPitches.erase(std::remove_if(rejectedPitches.begin(), rejectedPitches.end(),
-                                         [](const auto& h) { return !IsLive(h); }),
-                          rejectedPitches.end());
+    engine::DropDead(rejectedPitches);
     storyTurns -= 1;
     if (storyTurns <= 0) {
         storyTurns = GetScene().Random().Range(kStoryMin, kStoryEnd);
@@ -242,10 +237,7 @@ void GameLogic::RejectPitchNoInvest() {
 
 void GameLogic::RejectPitch(engine::Entity& pitchRef) {
     if (pitchRef.GetComponent<Startup>() != nullptr) {
-        const bool isInPile =
-            std::any_of(rejectedPitches.begin(), rejectedPitches.end(),
-                        [&pitchRef](const auto& h) { return h.Get() == &pitchRef; });
-        if (!isInPile) {
+        if (!engine::Contains(rejectedPitches, pitchRef)) {
             rejectedPitches.push_back(pitchRef.GetHandle());
         }
     }
@@ -412,9 +404,7 @@ void GameLogic::DealRejectedPitch(int i) {
     if (i < 0 || i >= static_cast<int>(pitchCardPos.size()) || pitchCardPos[i] == nullptr) {
         return;
     }
-    rejectedPitches.erase(std::remove_if(rejectedPitches.begin(), rejectedPitches.end(),
-                                         [](const auto& h) { return !IsLive(h); }),
-                          rejectedPitches.end());
+    engine::DropDead(rejectedPitches);
     if (rejectedPitches.empty()) {
         return;
     }
@@ -439,9 +429,9 @@ void GameLogic::DealRejectedPitch(int i) {
 void GameLogic::ProgressRejectedPitches() {
     const std::vector<engine::Handle<engine::Entity>> walk = rejectedPitches;
     for (const auto& h : walk) {
-        if (!IsLive(h)) {
+        if (!engine::IsLive(h)) {
             auto dead = std::find_if(rejectedPitches.begin(), rejectedPitches.end(),
-                                     [](const auto& e) { return !IsLive(e); });
+                                     [](const auto& e) { return !engine::IsLive(e); });
             if (dead != rejectedPitches.end()) {
                 rejectedPitches.erase(dead);
             }
@@ -499,13 +489,7 @@ void GameLogic::SaveAllLists() {
         }
     }
     saves.SaveRecords(kPitchesKey, pool);
-    std::vector<engine::Entity*> pile;
-    for (const auto& h : rejectedPitches) {
-        if (IsLive(h)) {
-            pile.push_back(h.Get());
-        }
-    }
-    saves.SaveEntities(kRejectedKey, pile);
+    saves.SaveEntities(kRejectedKey, engine::LiveEntities(rejectedPitches));
     saves.SaveInt(kTurnsKey, turns);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
+#include "engine/core/EntityList.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
@@ -42,31 +43,6 @@ constexpr StageRow kStageRows[] = {
 };
 
 constexpr float kAdvertRewards[] = {50000.0f, 200000.0f, 600000.0f, 5000000.0f, 0.0f};
-
-std::vector<engine::Entity*> Live(const std::vector<engine::Handle<engine::Entity>>& list) {
-    std::vector<engine::Entity*> out;
-    out.reserve(list.size());
-    for (const auto& handle : list) {
-        if (engine::Entity* e = handle.Get()) {
-            out.push_back(e);
-        }
-    }
-    return out;
-}
-
-void DropDead(std::vector<engine::Handle<engine::Entity>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const engine::Handle<engine::Entity>& h) {
-                                  return h.IsDestroyed() || h->IsDestroyed();
-                              }),
-               list.end());
-}
-
-bool Contains(const std::vector<engine::Handle<engine::Entity>>& list,
-              const engine::Entity& entity) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; });
-}
 
 bool Remove(std::vector<engine::Handle<engine::Entity>>& list, const engine::Entity& entity) {
     const auto before = list.size();
@@ -149,8 +125,8 @@ void Portfolio::VisitFields(engine::FieldVisitor& v) {
     v.Field("isNewGame", isNewGame);
     v.Field("isLoaded", isLoaded);
     v.Field("isTutorialOverride", isTutorialOverride);
-    v.Entities("portfolioCompanies", Live(portfolioCompanies));
-    v.Entities("exitedCompanies", Live(exitedCompanies));
+    v.Entities("portfolioCompanies", engine::LiveEntities(portfolioCompanies));
+    v.Entities("exitedCompanies", engine::LiveEntities(exitedCompanies));
     v.Field("totalAssetList", totalAssetList);
     v.Field("cashList", cashList);
     v.Field("assoName1", assoName1);
@@ -409,7 +385,7 @@ void Portfolio::StartupExit(float value, const std::string& companyName) {
 void Portfolio::AddToExitList(engine::Entity& startup) {
     ++exits;
     RemoveFromPortfolio(startup);
-    if (!Contains(exitedCompanies, startup)) {
+    if (!engine::Contains(exitedCompanies, startup)) {
         exitedCompanies.push_back(startup.GetHandle());
     }
 }
@@ -466,11 +442,10 @@ void Portfolio::UiValueUpdate() {
 std::vector<Startup*> Portfolio::HeldStartups() const {
     std::vector<Startup*> out;
     for (const auto& handle : portfolioCompanies) {
-        engine::Entity* entity = handle.Get();
-        if (entity == nullptr || entity->IsDestroyed()) {
+        if (!engine::IsLive(handle)) {
             continue;
         }
-        if (Startup* startup = entity->GetComponent<Startup>()) {
+        if (Startup* startup = handle->GetComponent<Startup>()) {
             out.push_back(startup);
         }
     }
@@ -478,12 +453,12 @@ std::vector<Startup*> Portfolio::HeldStartups() const {
 }
 
 bool Portfolio::IsHeld(const engine::Entity& startup) const {
-    return Contains(portfolioCompanies, startup);
+    return engine::Contains(portfolioCompanies, startup);
 }
 
 void Portfolio::DropDestroyed() {
-    DropDead(portfolioCompanies);
-    DropDead(exitedCompanies);
+    engine::DropDead(portfolioCompanies);
+    engine::DropDead(exitedCompanies);
 }
 
 bool Portfolio::CanSave() const {
@@ -505,8 +480,8 @@ void Portfolio::OnAppQuit() {
 
 void Portfolio::SaveAll() {
     engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveEntities("PortfolioCompanies", Live(portfolioCompanies));
-    saves.SaveEntities("ExitedCompanies", Live(exitedCompanies));
+    saves.SaveEntities("PortfolioCompanies", engine::LiveEntities(portfolioCompanies));
+    saves.SaveEntities("ExitedCompanies", engine::LiveEntities(exitedCompanies));
     saves.SaveFloat("FirmCash", portfolioCash);
     saves.SaveInt("Exits", exits);
     saves.SaveInt("PlayerLevel", playerLevel);

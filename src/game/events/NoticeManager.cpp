@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
+#include "engine/core/EntityList.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
@@ -23,15 +24,10 @@ namespace game {
 
 namespace {
 
-using EntityList = std::vector<engine::Handle<engine::Entity>>;
-
-bool Contains(const EntityList& list, const engine::Entity& entity) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; });
-}
+using engine::EntityList;
 
 void Append(EntityList& list, engine::Entity& entity) {
-    if (!Contains(list, entity)) {
+    if (!engine::Contains(list, entity)) {
         list.push_back(entity.GetHandle());
     }
 }
@@ -40,16 +36,6 @@ void DropFront(EntityList& list) {
     if (!list.empty()) {
         list.erase(list.begin());
     }
-}
-
-std::vector<engine::Entity*> Live(const EntityList& list) {
-    std::vector<engine::Entity*> out;
-    for (const auto& h : list) {
-        if (engine::Entity* e = h.Get(); e && !e->IsDestroyed()) {
-            out.push_back(e);
-        }
-    }
-    return out;
 }
 
 // A fraction as a whole percentage with thousands separators. A return on nothing invested is
@@ -106,9 +92,9 @@ engine::Entity* LiveTwin(const engine::Entity& copy, const engine::Entity& copie
 }  // namespace
 
 void NoticeManager::VisitFields(engine::FieldVisitor& v) {
-    v.Entities("randomEvents", Live(randomEvents));
-    v.Entities("exitedCompanies", Live(exitedCompanies));
-    v.Entities("ipoCompanies", Live(ipoCompanies));
+    v.Entities("randomEvents", engine::LiveEntities(randomEvents));
+    v.Entities("exitedCompanies", engine::LiveEntities(exitedCompanies));
+    v.Entities("ipoCompanies", engine::LiveEntities(ipoCompanies));
     v.Field("exitIndex", exitIndex);
     v.Field("randomIndex", randomIndex);
     v.Field("ipoIndex", ipoIndex);
@@ -181,11 +167,7 @@ bool NoticeManager::IsGameOver() const {
 
 void NoticeManager::DropDestroyed() {
     for (EntityList* list : {&randomEvents, &exitedCompanies, &ipoCompanies}) {
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](const engine::Handle<engine::Entity>& h) {
-                                       return !h.Get() || h->IsDestroyed();
-                                   }),
-                    list->end());
+        engine::DropDead(*list);
     }
 }
 
@@ -416,7 +398,7 @@ void NoticeManager::SaveAll() {
     // is part of the scene, and its notice texts are not kept, so its notices are not saved.
     auto savable = [](const EntityList& list) {
         std::vector<engine::Entity*> out;
-        for (engine::Entity* e : Live(list)) {
+        for (engine::Entity* e : engine::LiveEntities(list)) {
             out.push_back(e->TemplateName().empty() ? nullptr : e);
         }
         return out;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
@@ -32,7 +31,9 @@ void NotificationCard::OnCreate() {
     if (!anim) {
         anim = GetEntity().GetComponent<engine::Animator>();
     }
-    SetUpFocus();
+    engine::Focusable::MakeDraggable(
+        GetEntity(), [this] { KeyGrab(); }, [this](engine::FocusDirection d) { KeyMove(d); },
+        [this] { KeyDrop(); }, [this] { isKeyHeld_ = false; });
 }
 
 void NotificationCard::OnStart() {
@@ -65,7 +66,8 @@ void NotificationCard::OnUpdate() {
         }
         if (isMouseOver && input.GetPointer()) {
             const engine::Vec2 parentPlace = e.Parent() ? e.Parent()->Position() : engine::Vec2{};
-            e.localPosition = {PointerWorld().x - parentPlace.x, startPos.y};
+            e.localPosition = {
+                engine::PointerDispatcher::PointerWorld(GetScene()).x - parentPlace.x, startPos.y};
         } else {
             const engine::Vec2 toHome = startPos - e.localPosition;
             const float distance = toHome.Length();
@@ -95,19 +97,6 @@ void NotificationCard::Release() {
     }
 }
 
-void NotificationCard::SetUpFocus() {
-    engine::Entity& e = GetEntity();
-    auto* focusable = e.GetComponent<engine::Focusable>();
-    if (!focusable) {
-        focusable = &e.AddComponent<engine::Focusable>();
-    }
-    focusable->isDraggable = true;
-    focusable->onGrab = [this] { KeyGrab(); };
-    focusable->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
-    focusable->onDrop = [this] { KeyDrop(); };
-    focusable->onCancel = [this] { isKeyHeld_ = false; };
-}
-
 // The card is taken up from home, so that a push always starts from the middle.
 void NotificationCard::KeyGrab() {
     isKeyHeld_ = true;
@@ -128,13 +117,6 @@ void NotificationCard::KeyDrop() {
     if (std::fabs(GetEntity().localPosition.x - startPos.x) > swipeDistance) {
         Release();
     }
-}
-
-engine::Vec2 NotificationCard::PointerWorld() const {
-    engine::Scene& scene = GetScene();
-    const engine::Input& input = scene.GetInput();
-    const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
-    return camera ? input.ScreenToWorld(input.PointerPosition(), *camera) : engine::Vec2{};
 }
 
 }  // namespace game

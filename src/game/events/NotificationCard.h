@@ -47,13 +47,11 @@ protected:
     void OnUpdate() override;
 
 private:
-    void SetUpFocus();
     void KeyGrab();
     void KeyMove(engine::FocusDirection direction);
     void KeyDrop();
     void Release();
     void Tilt();
-    engine::Vec2 PointerWorld() const;
 
     bool isKeyHeld_ = false;
 };

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
@@ -55,7 +54,9 @@ void BasketBall::OnCreate() {
         powerLine = game->GetEntity().GetComponentInChildren<GolfPowerLine>(true);
     }
     startPos = e.Position();
-    SetUpFocus();
+    engine::Focusable::MakeDraggable(
+        e, [this] { KeyGrab(); }, [this](engine::FocusDirection d) { KeyMove(d); },
+        [this] { KeyDrop(); }, [this] { KeyCancel(); });
 }
 
 void BasketBall::OnActivate() {
@@ -86,17 +87,17 @@ void BasketBall::OnUpdate() {
     const engine::Input& input = scene.GetInput();
     // A press on the court's buttons is not a pull.
     if (input.GetPointerDown() && !scene.Pointer().IsPointerOverWidget()) {
-        dragStartPos = PointerWorld();
+        dragStartPos = engine::PointerDispatcher::PointerWorld(scene);
         isAiming_ = true;
     }
     if (!isAiming_) {
         return;
     }
     if (input.GetPointer() && powerLine) {
-        powerLine->RenderLine(dragStartPos, PointerWorld());
+        powerLine->RenderLine(dragStartPos, engine::PointerDispatcher::PointerWorld(scene));
     }
     if (input.GetPointerUp()) {
-        dragEndPos = PointerWorld();
+        dragEndPos = engine::PointerDispatcher::PointerWorld(scene);
         isAiming_ = false;
         Shoot(dragStartPos, dragEndPos);
     }
@@ -128,19 +129,6 @@ void BasketBall::OnCollisionEnter(const engine::Collision& c) {
     if (c.relativeVelocity.Length() >= quietestBounce) {
         audioSource->PlayOneShot(ballBounce, sfxVolume);
     }
-}
-
-void BasketBall::SetUpFocus() {
-    engine::Entity& e = GetEntity();
-    auto* focusable = e.GetComponent<engine::Focusable>();
-    if (!focusable) {
-        focusable = &e.AddComponent<engine::Focusable>();
-    }
-    focusable->isDraggable = true;
-    focusable->onGrab = [this] { KeyGrab(); };
-    focusable->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
-    focusable->onDrop = [this] { KeyDrop(); };
-    focusable->onCancel = [this] { KeyCancel(); };
 }
 
 void BasketBall::KeyGrab() {
@@ -184,13 +172,6 @@ void BasketBall::KeyCancel() {
     if (powerLine) {
         powerLine->EndLine();
     }
-}
-
-engine::Vec2 BasketBall::PointerWorld() const {
-    engine::Scene& scene = GetScene();
-    const engine::Input& input = scene.GetInput();
-    const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
-    return camera ? input.ScreenToWorld(input.PointerPosition(), *camera) : engine::Vec2{};
 }
 
 }  // namespace game

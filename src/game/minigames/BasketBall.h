@@ -62,12 +62,10 @@ protected:
     void OnUpdate() override;
 
 private:
-    void SetUpFocus();
     void KeyGrab();
     void KeyMove(engine::FocusDirection direction);
     void KeyDrop();
     void KeyCancel();
-    engine::Vec2 PointerWorld() const;
 
     bool isAiming_ = false;
     bool isKeyAiming_ = false;

@@ -20,16 +20,7 @@ constexpr const char* kAddedTurns = "StatsGameTurns";
 }  // namespace
 
 void FirmStats::VisitFields(engine::FieldVisitor& v) {
-    v.Field("gamesPlayed", gamesPlayed);
-    v.Field("cashMadeTotal", cashMadeTotal);
-    v.Field("cashInvestedTotal", cashInvestedTotal);
-    v.Field("exitsTotal", exitsTotal);
-    v.Field("turnsTotal", turnsTotal);
-    v.Field("highestLevel", highestLevel);
-    v.Field("gamesWon", gamesWon);
-    v.Field("cashGamesWon", cashGamesWon);
-    v.Field("exitGamesWon", exitGamesWon);
-    v.Field("turnGamesWon", turnGamesWon);
+    VisitTotals(v);
     v.Field("cashMade", cashMade);
     v.Field("cashInvested", cashInvested);
     v.Field("exits", exits);
@@ -43,17 +34,7 @@ void FirmStats::OnStart() {
 
 void FirmStats::LoadStats() {
     engine::SaveStore& saves = GetScene().Saves();
-    gamesPlayed = saves.LoadInt("GamesPlayed", gamesPlayed);
-    cashMadeTotal = saves.LoadFloat("TotalCashMade", cashMadeTotal);
-    cashInvestedTotal = saves.LoadFloat("TotalCashInvested", cashInvestedTotal);
-    exitsTotal = saves.LoadInt("TotalExits", exitsTotal);
-    turnsTotal = saves.LoadInt("TotalTurns", turnsTotal);
-    highestLevel = saves.LoadInt("HighestLevel", highestLevel);
-    gamesWon = saves.LoadInt("GamesWon", gamesWon);
-    cashGamesWon = saves.LoadInt("CashGamesWon", cashGamesWon);
-    exitGamesWon = saves.LoadInt("ExitGamesWon", exitGamesWon);
-    turnGamesWon = saves.LoadInt("TurnGamesWon", turnGamesWon);
-
+    LoadTotals(saves);
     // A new game has added nothing yet, and a later resume of it must not find the figures of
     // the game before; a resumed game may have ended already.
     if (saves.LoadFlag("isNewGame", true)) {

@@ -1,25 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/progression/FirmTotals.h"
 
 namespace game {
 
 // The player's lifetime figures across all games: every finished game is added to the totals
 // once, however many times it ends (a loss, an advert continue and a second end count the
 // latest figures only).
-class FirmStats : public engine::Component {
+class FirmStats : public engine::Component, public FirmTotals {
 public:
-    int gamesPlayed = 0;
-    float cashMadeTotal = 0.0f;
-    float cashInvestedTotal = 0.0f;
-    int exitsTotal = 0;
-    int turnsTotal = 0;
-    int highestLevel = 0;
-    int gamesWon = 0;
-    int cashGamesWon = 0;
-    int exitGamesWon = 0;
-    int turnGamesWon = 0;
-
     // What the game being played has already added to the totals.
     float cashMade = 0.0f;
     float cashInvested = 0.0f;

@@ -3,8 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/fields/FieldVisitor.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/NumberFormat.h"
@@ -42,16 +40,7 @@ std::string UI_FirmStatsCanvas::ReturnText(float made, float invested) {
 }
 
 void UI_FirmStatsCanvas::VisitFields(engine::FieldVisitor& v) {
-    v.Field("gamesPlayed", gamesPlayed);
-    v.Field("cashMadeTotal", cashMadeTotal);
-    v.Field("cashInvestedTotal", cashInvestedTotal);
-    v.Field("exitsTotal", exitsTotal);
-    v.Field("turnsTotal", turnsTotal);
-    v.Field("highestLevel", highestLevel);
-    v.Field("gamesWon", gamesWon);
-    v.Field("cashGamesWon", cashGamesWon);
-    v.Field("exitGamesWon", exitGamesWon);
-    v.Field("turnGamesWon", turnGamesWon);
+    VisitTotals(v);
 }
 
 void UI_FirmStatsCanvas::OnCreate() {
@@ -60,22 +49,8 @@ void UI_FirmStatsCanvas::OnCreate() {
     }
 }
 
-void UI_FirmStatsCanvas::Reload() {
-    const engine::SaveStore& saves = GetScene().Saves();
-    gamesPlayed = saves.LoadInt("GamesPlayed", gamesPlayed);
-    cashMadeTotal = saves.LoadFloat("TotalCashMade", cashMadeTotal);
-    cashInvestedTotal = saves.LoadFloat("TotalCashInvested", cashInvestedTotal);
-    exitsTotal = saves.LoadInt("TotalExits", exitsTotal);
-    turnsTotal = saves.LoadInt("TotalTurns", turnsTotal);
-    highestLevel = saves.LoadInt("HighestLevel", highestLevel);
-    gamesWon = saves.LoadInt("GamesWon", gamesWon);
-    cashGamesWon = saves.LoadInt("CashGamesWon", cashGamesWon);
-    exitGamesWon = saves.LoadInt("ExitGamesWon", exitGamesWon);
-    turnGamesWon = saves.LoadInt("TurnGamesWon", turnGamesWon);
-}
-
 void UI_FirmStatsCanvas::OpenPlayerStats() {
-    Reload();
+    LoadTotals(GetScene().Saves());
     const std::string firm = FirmName::Display(GetScene().Preferences());
     SetText(companyTitleSmall, firm);
     SetText(companyTitleLarge, firm);

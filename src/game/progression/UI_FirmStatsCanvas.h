@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/progression/FirmTotals.h"
 
 namespace engine {
 class Animator;
@@ -14,21 +15,10 @@ namespace game {
 
 // The lifetime statistics panel: it reads the totals back from the save store each time it
 // opens.
-class UI_FirmStatsCanvas : public engine::Component {
+class UI_FirmStatsCanvas : public engine::Component, public FirmTotals {
 public:
     static constexpr const char* openTrigger = "OpenCanvas";
     static constexpr const char* closeTrigger = "CloseCanvas";
-
-    int gamesPlayed = 0;
-    float cashMadeTotal = 0.0f;
-    float cashInvestedTotal = 0.0f;
-    int exitsTotal = 0;
-    int turnsTotal = 0;
-    int highestLevel = 0;
-    int gamesWon = 0;
-    int cashGamesWon = 0;
-    int exitGamesWon = 0;
-    int turnGamesWon = 0;
 
     engine::Label* companyTitleSmall = nullptr;
     engine::Label* companyTitleLarge = nullptr;
@@ -56,9 +46,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    void Reload();
 };
 
 }  // namespace game

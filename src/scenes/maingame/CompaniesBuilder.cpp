@@ -19,17 +19,18 @@
 #include "game/companies/TableMarketManager.h"
 #include "game/companies/TableMarketRow.h"
 #include "game/companies/Theory.h"
+#include "scenes/common/SceneKit.h"
+#include "scenes/common/SceneStyle.h"
 
 namespace scenes {
 
 namespace {
 
+using Kit = SceneKit;
+using Style = SceneStyle;
+
 // The art library draws this many faces per sex, age and ethnicity group.
 constexpr int kPortraitsPerGroup = 8;
-
-constexpr engine::Colour kInk = engine::Colour::Rgb(40, 32, 28);
-constexpr engine::Colour kMutedInk = engine::Colour::Rgb(96, 84, 74);
-constexpr engine::Colour kCream = engine::Colour::Rgb(250, 243, 228);
 
 // "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>", the art library's names.
 std::vector<std::string> Portraits(int sex, int age, int ethnicity) {
@@ -76,20 +77,6 @@ void BuildSectorManager(engine::Scene& scene, engine::Entity& root,
     }
 }
 
-engine::Label& AddLabel(engine::Scene& scene, engine::Entity& parent, const std::string& name,
-                        engine::Vec2 place, engine::Vec2 size, const std::string& text,
-                        float fontSize, engine::TextAlign align) {
-    engine::Entity& entity = scene.CreateEntity(name, &parent);
-    entity.localPosition = place;
-    entity.size = size;
-    auto& label = entity.AddComponent<engine::Label>(text);
-    label.fontSize = fontSize;
-    label.minFontSize = 24.0f;
-    label.align = align;
-    label.colour = kInk;
-    return label;
-}
-
 // Column centres of the table, relative to the centre of a row 1000 wide.
 constexpr float kNameX = -330.0f;
 constexpr float kSizeX = -90.0f;
@@ -100,24 +87,23 @@ constexpr float kRowHeight = 76.0f;
 
 engine::Template MarketRowTemplate(game::TableMarketManager& table) {
     return [&table](engine::Scene& scene, engine::Entity* parent) -> engine::Entity& {
-        engine::Entity& row = scene.CreateEntity("MarketRow", parent);
-        row.size = {kRowWidth, kRowHeight};
+        engine::Entity& row = Kit::Node(scene, parent, "MarketRow", {}, {kRowWidth, kRowHeight});
         auto& background = row.AddComponent<engine::Image>("ui/panel");
         background.raycastTarget = false;
         auto& marketRow = row.AddComponent<game::TableMarketRow>();
         auto& button = row.AddComponent<engine::Button>();
         row.AddComponent<engine::Focusable>().order = 40;
         const float h = kRowHeight - 12.0f;
-        marketRow.sectorNameText = &AddLabel(scene, row, "SectorName", {kNameX, 0.0f}, {300.0f, h},
-                                             "", 30.0f, engine::TextAlign::Left);
-        marketRow.sectorNameText->bold = true;
-        marketRow.marketSizeText = &AddLabel(scene, row, "MarketSize", {kSizeX, 0.0f}, {170.0f, h},
-                                             "", 30.0f, engine::TextAlign::Right);
-        marketRow.growth = &AddLabel(scene, row, "Growth", {kGrowthX, 0.0f}, {140.0f, h}, "", 30.0f,
-                                     engine::TextAlign::Right);
-        marketRow.theory = &AddLabel(scene, row, "Theory", {kTheoryX, 0.0f}, {320.0f, h}, "", 28.0f,
-                                     engine::TextAlign::Left);
-        marketRow.theory->colour = kMutedInk;
+        marketRow.sectorNameText =
+            &Kit::Text(scene, &row, "SectorName", {kNameX, 0.0f}, {300.0f, h}, "", 30.0f,
+                       Style::ink, true, engine::TextAlign::Left);
+        marketRow.marketSizeText =
+            &Kit::Text(scene, &row, "MarketSize", {kSizeX, 0.0f}, {170.0f, h}, "", 30.0f,
+                       Style::ink, false, engine::TextAlign::Right);
+        marketRow.growth = &Kit::Text(scene, &row, "Growth", {kGrowthX, 0.0f}, {140.0f, h}, "",
+                                      30.0f, Style::ink, false, engine::TextAlign::Right);
+        marketRow.theory = &Kit::Text(scene, &row, "Theory", {kTheoryX, 0.0f}, {320.0f, h}, "",
+                                      28.0f, Style::inkSoft, false, engine::TextAlign::Left);
         button.AddListener([&marketRow, &table]() {
             marketRow.RemoveTheory();
             table.ShowSectorChart(marketRow.sectorName);
@@ -149,58 +135,46 @@ void BuildCompanyPieces(engine::Scene& scene, engine::Entity& managersRoot,
 
 engine::Entity& BuildMarketTable(engine::Scene& scene, engine::Entity& screen) {
     // The navigation bar takes the left 200 pixels of the reference layout.
-    engine::Entity& panel = scene.CreateEntity("MarketTable", &screen);
-    panel.localPosition = {1060.0f, 540.0f};
-    panel.size = {1640.0f, 960.0f};
+    engine::Entity& panel =
+        Kit::Node(scene, &screen, "MarketTable", {1060.0f, 540.0f}, {1640.0f, 960.0f});
     panel.AddComponent<engine::Image>("ui/panel_dark").raycastTarget = false;
     auto& table = panel.AddComponent<game::TableMarketManager>();
 
-    AddLabel(scene, panel, "Title", {-270.0f, 425.0f}, {1000.0f, 70.0f}, "Markets", 48.0f,
-             engine::TextAlign::Left)
-        .colour = kCream;
+    Kit::Text(scene, &panel, "Title", {-270.0f, 425.0f}, {1000.0f, 70.0f}, "Markets", 48.0f,
+              Style::onDark, false, engine::TextAlign::Left);
 
     const float listX = -270.0f;
-    engine::Entity& header = scene.CreateEntity("Header", &panel);
-    header.localPosition = {listX, 355.0f};
-    header.size = {kRowWidth, 50.0f};
-    AddLabel(scene, header, "SectorHeading", {kNameX, 0.0f}, {300.0f, 46.0f}, "Sector", 28.0f,
-             engine::TextAlign::Left)
-        .colour = kCream;
-    AddLabel(scene, header, "MarketHeading", {kSizeX, 0.0f}, {170.0f, 46.0f}, "Market", 28.0f,
-             engine::TextAlign::Right)
-        .colour = kCream;
-    AddLabel(scene, header, "GrowthHeading", {kGrowthX, 0.0f}, {140.0f, 46.0f}, "Growth", 28.0f,
-             engine::TextAlign::Right)
-        .colour = kCream;
-    AddLabel(scene, header, "TheoryHeading", {kTheoryX, 0.0f}, {320.0f, 46.0f}, "Theories", 28.0f,
-             engine::TextAlign::Left)
-        .colour = kCream;
+    engine::Entity& header =
+        Kit::Node(scene, &panel, "Header", {listX, 355.0f}, {kRowWidth, 50.0f});
+    Kit::Text(scene, &header, "SectorHeading", {kNameX, 0.0f}, {300.0f, 46.0f}, "Sector", 28.0f,
+              Style::onDark, false, engine::TextAlign::Left);
+    Kit::Text(scene, &header, "MarketHeading", {kSizeX, 0.0f}, {170.0f, 46.0f}, "Market", 28.0f,
+              Style::onDark, false, engine::TextAlign::Right);
+    Kit::Text(scene, &header, "GrowthHeading", {kGrowthX, 0.0f}, {140.0f, 46.0f}, "Growth", 28.0f,
+              Style::onDark, false, engine::TextAlign::Right);
+    Kit::Text(scene, &header, "TheoryHeading", {kTheoryX, 0.0f}, {320.0f, 46.0f}, "Theories", 28.0f,
+              Style::onDark, false, engine::TextAlign::Left);
 
-    engine::Entity& listEntity = scene.CreateEntity("SectorList", &panel);
-    listEntity.localPosition = {listX, -55.0f};
-    listEntity.size = {kRowWidth + 20.0f, 760.0f};
+    engine::Entity& listEntity =
+        Kit::Node(scene, &panel, "SectorList", {listX, -55.0f}, {kRowWidth + 20.0f, 760.0f});
     auto& list = listEntity.AddComponent<engine::ScrollList>();
     engine::Entity& content = scene.CreateEntity("Rows", &listEntity);
     list.content = &content;
     list.spacing = 8.0f;
 
-    engine::Entity& chartPanel = scene.CreateEntity("SectorChartPanel", &panel);
-    chartPanel.localPosition = {525.0f, 40.0f};
-    chartPanel.size = {540.0f, 620.0f};
+    engine::Entity& chartPanel =
+        Kit::Node(scene, &panel, "SectorChartPanel", {525.0f, 40.0f}, {540.0f, 620.0f});
     chartPanel.AddComponent<engine::Image>("ui/panel").raycastTarget = false;
-    table.chartTitle = &AddLabel(scene, chartPanel, "ChartTitle", {0.0f, 255.0f}, {500.0f, 60.0f},
-                                 "", 34.0f, engine::TextAlign::Centre);
-    table.chartTitle->bold = true;
-    engine::Entity& chartEntity = scene.CreateEntity("SectorChart", &chartPanel);
-    chartEntity.localPosition = {0.0f, -20.0f};
-    chartEntity.size = {480.0f, 440.0f};
+    table.chartTitle = &Kit::Text(scene, &chartPanel, "ChartTitle", {0.0f, 255.0f}, {500.0f, 60.0f},
+                                  "", 34.0f, Style::ink, true);
+    engine::Entity& chartEntity =
+        Kit::Node(scene, &chartPanel, "SectorChart", {0.0f, -20.0f}, {480.0f, 440.0f});
     auto& chart = chartEntity.AddComponent<engine::LineChart>();
     chart.lineWidth = 4.0f;
     chart.fillBelow = true;
     table.sectorChart = &chart;
-    AddLabel(scene, chartPanel, "ChartHint", {0.0f, -265.0f}, {500.0f, 60.0f},
-             "Choose a sector to see its market", 28.0f, engine::TextAlign::Centre)
-        .colour = kMutedInk;
+    Kit::Text(scene, &chartPanel, "ChartHint", {0.0f, -265.0f}, {500.0f, 60.0f},
+              "Choose a sector to see its market", 28.0f, Style::inkSoft);
 
     table.activeContent = &content;
     table.marketRowTemplate = MarketRowTemplate(table);

@@ -1,6 +1,5 @@
 #include "scenes/maingame/EconomyBuilder.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -9,9 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Focusable.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -24,6 +21,8 @@
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/progression/UI_LevelUp.h"
 #include "game/shell/RewardedAdsButton.h"
+#include "scenes/common/SceneKit.h"
+#include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/TimedClose.h"
 
 namespace scenes {
@@ -33,23 +32,12 @@ using engine::Colour;
 using engine::TextAlign;
 using engine::Vec2;
 
-constexpr Colour kInk = Colour::Rgb(0x2D, 0x22, 0x30);
-constexpr Colour kInkSoft = Colour::Rgb(0x6E, 0x5E, 0x68);
-constexpr Colour kCream = Colour::Rgb(0xFF, 0xF6, 0xEA);
-constexpr Colour kCreamSoft = Colour::Rgb(0xF4, 0xE8, 0xD8);
-constexpr Colour kPanel = Colour::Rgb(0xFF, 0xF6, 0xEA);
-constexpr Colour kPanelDark = Colour::Rgb(0x3B, 0x2A, 0x35);
-constexpr Colour kButton = Colour::Rgb(0xF2, 0xA9, 0x3B);
-constexpr Colour kButtonSecondary = Colour::Rgb(0xEA, 0xDB, 0xC8);
-constexpr Colour kGold = Colour::Rgb(0xF5, 0xC0, 0x4A);
-constexpr Colour kLoss = Colour::Rgb(0xD9, 0x44, 0x3B);
+using Kit = SceneKit;
+using Style = SceneStyle;
+
 constexpr Colour kShade = Colour::Rgb(0x1A, 0x12, 0x18, 0.72f);
 
-constexpr float kRadius = 28.0f;
 constexpr float kTitleSize = 56.0f;
-constexpr float kHeadingSize = 40.0f;
-constexpr float kBodySize = 32.0f;
-constexpr float kCaptionSize = 28.0f;
 
 // The table area right of the navigation bar.
 constexpr Vec2 kScreenCentre{1060.0f, 540.0f};
@@ -58,49 +46,16 @@ constexpr float kReadoutY = 1018.0f;
 // Keyboard order of the economy's buttons, after the table's own controls.
 constexpr int kFocusBase = 300;
 
-engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                     Vec2 centre, Vec2 size = {}) {
-    engine::Entity& e = scene.CreateEntity(name, parent);
-    e.localPosition = centre;
-    e.size = size;
-    return e;
-}
-
-engine::Image& Panel(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                     Vec2 centre, Vec2 size, Colour colour, float radius = kRadius) {
-    auto& image = Node(scene, parent, name, centre, size).AddComponent<engine::Image>();
-    image.colour = colour;
-    image.cornerRadius = radius;
-    return image;
-}
-
-engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                    Vec2 centre, Vec2 size, const std::string& text, float fontSize, Colour colour,
-                    bool bold = false, TextAlign align = TextAlign::Centre) {
-    auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
-    label.fontSize = fontSize;
-    label.minFontSize = std::min(fontSize, 24.0f);
-    label.colour = colour;
-    label.bold = bold;
-    label.align = align;
-    return label;
-}
-
 engine::Button& MakeButton(engine::Scene& scene, engine::Entity* parent, const std::string& name,
                            Vec2 centre, Vec2 size, const std::string& text, Colour colour,
                            int order) {
-    engine::Image& face = Panel(scene, parent, name, centre, size, colour, size.y * 0.5f);
-    engine::Entity& e = face.GetEntity();
-    auto& button = e.AddComponent<engine::Button>();
-    e.AddComponent<engine::Focusable>().order = kFocusBase + order;
-    Text(scene, &e, name + "Label", {}, size - Vec2{28.0f, 8.0f}, text, kBodySize, kInk, true);
-    return button;
+    return Kit::MakePillButton(scene, parent, name, centre, size, text, colour, kFocusBase + order);
 }
 
 // A full-screen dimmer that also keeps the pointer off the table under a modal page.
 void Shade(engine::Scene& scene, engine::Entity& page) {
-    Panel(scene, &page, page.Name() + "Shade", Vec2{960.0f, 540.0f} - page.localPosition,
-          {1920.0f, 1080.0f}, kShade, 0.0f);
+    Kit::Panel(scene, &page, page.Name() + "Shade", Vec2{960.0f, 540.0f} - page.localPosition,
+               {1920.0f, 1080.0f}, kShade, 0.0f);
 }
 
 engine::Animator& Slides(engine::Entity& e, Vec2 closedOffset, std::vector<std::string> openOn,
@@ -122,26 +77,21 @@ struct Readout {
 
 Readout MakeReadout(engine::Scene& scene, engine::Entity& parent, const std::string& name, float x,
                     float width, const std::string& caption) {
-    engine::Image& pill =
-        Panel(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, kPanelDark, 38.0f);
-    pill.raycastTarget = false;
-    engine::Entity& e = pill.GetEntity();
-    auto& animator = e.AddComponent<engine::Animator>();
-    auto& pulse = e.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
-    pulse.pulseOn = {"UpdateStat"};
-    pulse.duration = 0.45f;
+    engine::Entity& e =
+        Kit::ReadoutPill(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, "UpdateStat");
     const float captionWidth = 120.0f;
-    Text(scene, &e, name + "Caption", {-width * 0.5f + 20.0f + captionWidth * 0.5f, 0.0f},
-         {captionWidth, 60.0f}, caption, kCaptionSize, kCreamSoft, false, TextAlign::Left);
-    engine::Label& value =
-        Text(scene, &e, name + "Value", {captionWidth * 0.5f, 0.0f},
-             {width - captionWidth - 40.0f, 60.0f}, "", 36.0f, kCream, true, TextAlign::Right);
-    return {&value, &animator};
+    Kit::Text(scene, &e, name + "Caption", {-width * 0.5f + 20.0f + captionWidth * 0.5f, 0.0f},
+              {captionWidth, 60.0f}, caption, Style::captionSize, Style::panelShade, false,
+              TextAlign::Left);
+    engine::Label& value = Kit::Text(scene, &e, name + "Value", {captionWidth * 0.5f, 0.0f},
+                                     {width - captionWidth - 40.0f, 60.0f}, "", 36.0f,
+                                     Style::onDark, true, TextAlign::Right);
+    return {&value, e.GetComponent<engine::Animator>()};
 }
 
 void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portfolio& portfolio,
                    EconomyPieces& pieces) {
-    engine::Entity& root = Node(scene, &canvasRoot, "Readouts", {});
+    engine::Entity& root = Kit::Node(scene, &canvasRoot, "Readouts", {});
     pieces.readouts = &root;
 
     const Readout value = MakeReadout(scene, root, "ValueReadout", 1180.0f, 340.0f, "Holdings");
@@ -155,13 +105,13 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
     portfolio.turnsAnim = turn.pulse;
 
     // A red badge with a warning sign and a word, so the warning does not rest on colour alone.
-    engine::Image& flag =
-        Panel(scene, &root, "FailFlag", {910.0f, kReadoutY}, {200.0f, 76.0f}, kLoss, 38.0f);
+    engine::Image& flag = Kit::Panel(scene, &root, "FailFlag", {910.0f, kReadoutY}, {200.0f, 76.0f},
+                                     Style::loss, 38.0f);
     flag.raycastTarget = false;
-    Text(scene, &flag.GetEntity(), "FailFlagMark", {-62.0f, 0.0f}, {50.0f, 60.0f}, "!", 48.0f,
-         kCream, true);
-    Text(scene, &flag.GetEntity(), "FailFlagText", {22.0f, 0.0f}, {130.0f, 60.0f}, "Failing",
-         kCaptionSize, kCream, true, TextAlign::Left);
+    Kit::Text(scene, &flag.GetEntity(), "FailFlagMark", {-62.0f, 0.0f}, {50.0f, 60.0f}, "!", 48.0f,
+              Style::onDark, true);
+    Kit::Text(scene, &flag.GetEntity(), "FailFlagText", {22.0f, 0.0f}, {130.0f, 60.0f}, "Failing",
+              Style::captionSize, Style::onDark, true, TextAlign::Left);
     portfolio.failFlag = &flag.GetEntity();
 }
 
@@ -177,8 +127,8 @@ constexpr BadgeDesign kBadges[] = {
 
 void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
                        game::UI_LevelUp& levelUp) {
-    engine::Image& back =
-        Panel(scene, &canvasRoot, "LevelUpPanel", {1660.0f, 800.0f}, {440.0f, 320.0f}, kPanel);
+    engine::Image& back = Kit::Panel(scene, &canvasRoot, "LevelUpPanel", {1660.0f, 800.0f},
+                                     {440.0f, 320.0f}, Style::panel, Style::radius);
     back.raycastTarget = false;
     engine::Entity& panel = back.GetEntity();
     levelUp.anim = &Slides(panel, {640.0f, 0.0f}, {game::UI_LevelUp::panelState}, {}, false);
@@ -186,27 +136,27 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
     timer.openName = game::UI_LevelUp::panelState;
     timer.holdSeconds = 3.5f;
 
-    Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!", kHeadingSize,
-         kInk, true);
-    levelUp.levelText =
-        &Text(scene, &panel, "LevelText", {0.0f, 66.0f}, {400.0f, 48.0f}, "", kBodySize, kInk);
-    levelUp.costText = &Text(scene, &panel, "CostText", {0.0f, 20.0f}, {400.0f, 44.0f}, "",
-                             kCaptionSize, kInkSoft);
+    Kit::Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!",
+              Style::headingSize, Style::ink, true);
+    levelUp.levelText = &Kit::Text(scene, &panel, "LevelText", {0.0f, 66.0f}, {400.0f, 48.0f}, "",
+                                   Style::largeBodySize, Style::ink);
+    levelUp.costText = &Kit::Text(scene, &panel, "CostText", {0.0f, 20.0f}, {400.0f, 44.0f}, "",
+                                  Style::captionSize, Style::inkSoft);
 
     // The gift holds one kind, so the row centres whichever badge is shown.
-    engine::Entity& row = Node(scene, &panel, "Badges", {0.0f, -62.0f});
+    engine::Entity& row = Kit::Node(scene, &panel, "Badges", {0.0f, -62.0f});
     row.AddComponent<engine::LayoutGroup>().spacing = 8.0f;
     engine::Entity* badges[5] = {};
     engine::Label* labels[5] = {};
     for (int i = 0; i < 5; ++i) {
         const BadgeDesign& design = kBadges[i];
-        engine::Entity& badge = Node(scene, &row, design.name, {}, {72.0f, 72.0f});
+        engine::Entity& badge = Kit::Node(scene, &row, design.name, {}, {72.0f, 72.0f});
         auto& icon =
             badge.AddComponent<engine::Image>("icon/boost/" + std::to_string(design.boostPicture));
         icon.preserveAspect = true;
         icon.raycastTarget = false;
-        labels[i] = &Text(scene, &badge, std::string(design.name) + "Text", {0.0f, -64.0f},
-                          {76.0f, 40.0f}, "", kCaptionSize, kInk, true);
+        labels[i] = &Kit::Text(scene, &badge, std::string(design.name) + "Text", {0.0f, -64.0f},
+                               {76.0f, 40.0f}, "", Style::captionSize, Style::ink, true);
         badge.SetActive(false);
         badges[i] = &badge;
     }
@@ -233,24 +183,25 @@ constexpr Vec2 kPageSize{780.0f, 1040.0f};
 constexpr Colour kPaper = Colour::Rgb(231, 224, 207);
 
 FrontPage MakeFrontPage(engine::Scene& scene, engine::Entity& page, const std::string& prefix) {
-    Node(scene, &page, prefix + "Page", {}, kPageSize)
+    Kit::Node(scene, &page, prefix + "Page", {}, kPageSize)
         .AddComponent<engine::Image>("newspaper/page")
         .raycastTarget = false;
-    Panel(scene, &page, prefix + "Sheet", {0.0f, -233.0f}, {694.0f, 497.0f}, kPaper, 0.0f)
+    Kit::Panel(scene, &page, prefix + "Sheet", {0.0f, -233.0f}, {694.0f, 497.0f}, kPaper, 0.0f)
         .raycastTarget = false;
-    Panel(scene, &page, prefix + "Rule", {0.0f, 16.0f}, {694.0f, 2.0f}, kInk, 0.0f).raycastTarget =
-        false;
-    engine::Label& title = Text(scene, &page, prefix + "Title", {0.0f, 172.0f}, {720.0f, 290.0f},
-                                "", 52.0f, kInk, true);
+    Kit::Panel(scene, &page, prefix + "Rule", {0.0f, 16.0f}, {694.0f, 2.0f}, Style::ink, 0.0f)
+        .raycastTarget = false;
+    engine::Label& title = Kit::Text(scene, &page, prefix + "Title", {0.0f, 172.0f},
+                                     {720.0f, 290.0f}, "", 52.0f, Style::ink, true);
     title.minFontSize = 36.0f;
-    engine::Label& body = Text(scene, &page, prefix + "Body", {0.0f, -185.0f}, {660.0f, 380.0f}, "",
-                               30.0f, kInk, false, TextAlign::Left);
+    engine::Label& body =
+        Kit::Text(scene, &page, prefix + "Body", {0.0f, -185.0f}, {660.0f, 380.0f}, "", 30.0f,
+                  Style::ink, false, TextAlign::Left);
     body.vAlign = engine::TextVAlign::Top;
     return {&title, &body};
 }
 
 void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_LevelUp& levelUp) {
-    engine::Entity& paper = Node(scene, &overlay, "Newspaper", kScreenCentre, kPageSize);
+    engine::Entity& paper = Kit::Node(scene, &overlay, "Newspaper", kScreenCentre, kPageSize);
     Shade(scene, paper);
     levelUp.paperAnim =
         &Slides(paper, {0.0f, -1080.0f}, {}, {game::UI_LevelUp::closePaperState}, true);
@@ -258,7 +209,7 @@ void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_Leve
     levelUp.newspaperTitle = page.title;
     levelUp.newspaperBody = page.body;
     engine::Button& close = MakeButton(scene, &paper, "NewspaperClose", {0.0f, -440.0f},
-                                       {300.0f, 80.0f}, "Close", kButton, 0);
+                                       {300.0f, 80.0f}, "Close", Style::button, 0);
     close.AddListener([&levelUp] { levelUp.ClosePaper(); });
     levelUp.newsPaper = &paper;
     paper.SetActive(false);
@@ -266,17 +217,17 @@ void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_Leve
 
 engine::Label& ScoreRow(engine::Scene& scene, engine::Entity& page, const std::string& name,
                         float columnX, float y, const std::string& caption, bool isStrong) {
-    const float size = isStrong ? kHeadingSize : kBodySize;
-    Text(scene, &page, name + "Caption", {columnX - 90.0f, y}, {300.0f, 56.0f}, caption, size,
-         kCreamSoft, isStrong, TextAlign::Left);
-    return Text(scene, &page, name, {columnX + 160.0f, y}, {200.0f, 56.0f}, "", size,
-                isStrong ? kGold : kCream, true, TextAlign::Right);
+    const float size = isStrong ? Style::headingSize : Style::largeBodySize;
+    Kit::Text(scene, &page, name + "Caption", {columnX - 90.0f, y}, {300.0f, 56.0f}, caption, size,
+              Style::panelShade, isStrong, TextAlign::Left);
+    return Kit::Text(scene, &page, name, {columnX + 160.0f, y}, {200.0f, 56.0f}, "", size,
+                     isStrong ? Style::gold : Style::onDark, true, TextAlign::Right);
 }
 
 void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOverManager& over,
                     game::UI_FirmStatsCanvas& stats, EconomyPieces& pieces) {
     // The front page.
-    engine::Entity& headline = Node(scene, &overlay, "HeadlinePage", kScreenCentre, kPageSize);
+    engine::Entity& headline = Kit::Node(scene, &overlay, "HeadlinePage", kScreenCentre, kPageSize);
     Shade(scene, headline);
     auto& headlineFade = headline.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     headlineFade.duration = 0.5f;
@@ -284,21 +235,22 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     over.headlineText1 = page.title;
     over.mainBodyText = page.body;
     MakeButton(scene, &headline, "SeeScoreButton", {0.0f, -440.0f}, {360.0f, 80.0f},
-               "See your score", kButton, 10)
+               "See your score", Style::button, 10)
         .AddListener([&over] { over.OpenGameOverCanvas(); });
 
     // The score sheet.
-    engine::Entity& score = Node(scene, &overlay, "ScorePage", kScreenCentre);
+    engine::Entity& score = Kit::Node(scene, &overlay, "ScorePage", kScreenCentre);
     Shade(scene, score);
-    Panel(scene, &score, "ScoreSheet", {}, {1200.0f, 960.0f}, kPanelDark).raycastTarget = false;
+    Kit::Panel(scene, &score, "ScoreSheet", {}, {1200.0f, 960.0f}, Style::panelDark, Style::radius)
+        .raycastTarget = false;
     auto& scoreAnimator = score.AddComponent<engine::Animator>();
     auto& scoreSlide = score.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
     scoreSlide.closedOffset = {1400.0f, 0.0f};
     scoreSlide.openOn = {"TurnPage"};
     scoreSlide.duration = 0.45f;
     over.animCanvas1 = &scoreAnimator;
-    Text(scene, &score, "ScoreTitle", {0.0f, 400.0f}, {1000.0f, 70.0f}, "The final tally",
-         kTitleSize, kCream, true);
+    Kit::Text(scene, &score, "ScoreTitle", {0.0f, 400.0f}, {1000.0f, 70.0f}, "The final tally",
+              kTitleSize, Style::onDark, true);
 
     const float left = -300.0f;
     const float right = 260.0f;
@@ -316,18 +268,19 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     over.exitScoreText = &ScoreRow(scene, score, "ExitScoreText", right, 80.0f, "Exits", false);
     over.totalText = &ScoreRow(scene, score, "TotalText", right, -10.0f, "Score", true);
     over.highScoreText = &ScoreRow(scene, score, "HighScoreText", right, -90.0f, "Best", true);
-    Text(scene, &score, "FiguresHeading", {left + 10.0f, 345.0f}, {500.0f, 44.0f}, "Your firm",
-         kCaptionSize, kGold, true);
-    Text(scene, &score, "ScoresHeading", {right + 10.0f, 345.0f}, {500.0f, 44.0f}, "Points",
-         kCaptionSize, kGold, true);
+    Kit::Text(scene, &score, "FiguresHeading", {left + 10.0f, 345.0f}, {500.0f, 44.0f}, "Your firm",
+              Style::captionSize, Style::gold, true);
+    Kit::Text(scene, &score, "ScoresHeading", {right + 10.0f, 345.0f}, {500.0f, 44.0f}, "Points",
+              Style::captionSize, Style::gold, true);
 
-    engine::Button& advert = MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f},
-                                        {520.0f, 88.0f}, "Watch an advert, play on", kButton, 20);
+    engine::Button& advert =
+        MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f}, {520.0f, 88.0f},
+                   "Watch an advert, play on", Style::button, 20);
     pieces.advertButton = &advert.GetEntity().AddComponent<game::RewardedAdsButton>();
     over.AdButton = &advert.GetEntity();
 
     MakeButton(scene, &score, "SandboxButton", {280.0f, -250.0f}, {520.0f, 88.0f},
-               "Keep playing (sandbox)", kButtonSecondary, 21)
+               "Keep playing (sandbox)", Style::buttonSecondary, 21)
         .AddListener([&over, &scene] {
             over.SandBoxMode();
             over.UnblockCardActions();
@@ -337,10 +290,10 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
             }
         });
     MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f}, "Firm statistics",
-               kButtonSecondary, 22)
+               Style::buttonSecondary, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
     MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f}, "Main menu",
-               kButtonSecondary, 23)
+               Style::buttonSecondary, 23)
         .AddListener([&scene] { scene.GetRuntime().LoadScene("Menu"); });
 
     headline.SetActive(false);
@@ -350,15 +303,17 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
 
 void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
                      game::UI_FirmStatsCanvas& stats) {
-    engine::Entity& panel = Node(scene, &overlay, "FirmStatsPanel", kScreenCentre);
+    engine::Entity& panel = Kit::Node(scene, &overlay, "FirmStatsPanel", kScreenCentre);
     Shade(scene, panel);
-    Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, kPanelDark).raycastTarget = false;
+    Kit::Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, Style::panelDark,
+               Style::radius)
+        .raycastTarget = false;
     stats.anim = &Slides(panel, {0.0f, -1080.0f}, {game::UI_FirmStatsCanvas::openTrigger},
                          {game::UI_FirmStatsCanvas::closeTrigger}, true);
-    stats.companyTitleLarge = &Text(scene, &panel, "CompanyTitleLarge", {0.0f, 400.0f},
-                                    {900.0f, 70.0f}, "", kTitleSize, kCream, true);
-    Text(scene, &panel, "StatsHeading", {0.0f, 340.0f}, {900.0f, 44.0f}, "Lifetime statistics",
-         kCaptionSize, kGold, true);
+    stats.companyTitleLarge = &Kit::Text(scene, &panel, "CompanyTitleLarge", {0.0f, 400.0f},
+                                         {900.0f, 70.0f}, "", kTitleSize, Style::onDark, true);
+    Kit::Text(scene, &panel, "StatsHeading", {0.0f, 340.0f}, {900.0f, 44.0f}, "Lifetime statistics",
+              Style::captionSize, Style::gold, true);
 
     struct Row {
         const char* name;
@@ -379,17 +334,17 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
     };
     float y = 250.0f;
     for (const Row& row : rows) {
-        Text(scene, &panel, std::string(row.name) + "Caption", {-200.0f, y}, {440.0f, 50.0f},
-             row.caption, kBodySize, kCreamSoft, false, TextAlign::Left);
-        *row.target = &Text(scene, &panel, row.name, {220.0f, y}, {400.0f, 50.0f}, "", kBodySize,
-                            kCream, true, TextAlign::Right);
+        Kit::Text(scene, &panel, std::string(row.name) + "Caption", {-200.0f, y}, {440.0f, 50.0f},
+                  row.caption, Style::largeBodySize, Style::panelShade, false, TextAlign::Left);
+        *row.target = &Kit::Text(scene, &panel, row.name, {220.0f, y}, {400.0f, 50.0f}, "",
+                                 Style::largeBodySize, Style::onDark, true, TextAlign::Right);
         y -= 56.0f;
     }
     stats.companyTitleSmall =
-        &Text(scene, &panel, "CompanyTitleSmall", {-300.0f, -400.0f}, {320.0f, 44.0f}, "",
-              kCaptionSize, kCreamSoft, false, TextAlign::Left);
+        &Kit::Text(scene, &panel, "CompanyTitleSmall", {-300.0f, -400.0f}, {320.0f, 44.0f}, "",
+                   Style::captionSize, Style::panelShade, false, TextAlign::Left);
     MakeButton(scene, &panel, "StatsCloseButton", {0.0f, -400.0f}, {280.0f, 84.0f}, "Close",
-               kButton, 30)
+               Style::button, 30)
         .AddListener([&stats] { stats.ClosePlayerStats(); });
     stats.playerStatCanvas = &panel;
     panel.SetActive(false);
@@ -436,10 +391,8 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
     pieces.levelUp = &levelUp;
     BuildLevelUpPanel(scene, progress, levelUp);
 
-    engine::Entity& overlay = scene.CreateEntity("EconomyOverlay");
-    auto& canvas = overlay.AddComponent<engine::Canvas>();
-    canvas.isScreenSpace = true;
-    canvas.sortOrder = options.overlaySortOrder;
+    engine::Entity& overlay =
+        Kit::Layer(scene, nullptr, "EconomyOverlay", {}, {}, options.overlaySortOrder);
 
     BuildNewspaper(scene, overlay, levelUp);
 

@@ -16,19 +16,19 @@
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
 #include "game/shell/GameTabGroup.h"
+#include "scenes/common/SceneKit.h"
+#include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/CompaniesBuilder.h"
 #include "scenes/maingame/CoreBuilder.h"
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
-#include "scenes/showcase/ShowcaseKit.h"
-#include "scenes/showcase/ShowcaseStyle.h"
 
 namespace scenes {
 
 namespace {
 
-using Kit = ShowcaseKit;
-using Style = ShowcaseStyle;
+using Kit = SceneKit;
+using Style = SceneStyle;
 using engine::Entity;
 using engine::Scene;
 using engine::Vec2;
@@ -55,9 +55,7 @@ void BuildTable(Scene& scene) {
 // A full screen of its own right of the navigation bar, shown by its tab; it hides the table
 // and keeps the pointer off the cards while it is shown.
 Entity& BuildScreen(Scene& scene, Entity& screens, const std::string& name, int sortOrder) {
-    Entity& screen = Kit::Node(scene, &screens, name, {0.0f, 0.0f});
-    auto& canvas = screen.AddComponent<engine::Canvas>();
-    canvas.sortOrder = sortOrder;
+    Entity& screen = Kit::Layer(scene, &screens, name, {}, {}, sortOrder);
     auto& backdrop = Kit::Panel(scene, &screen, name + "Backdrop", {1060.0f, 490.0f},
                                 {1720.0f, 980.0f}, Style::tableDark, 0.0f);
     backdrop.raycastTarget = true;

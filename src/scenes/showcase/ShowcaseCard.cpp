@@ -5,7 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Scene.h"
@@ -62,7 +61,7 @@ void ShowcaseCard::OnPointerDown() {
         return;
     }
     isPointerHeld_ = true;
-    grabOffset_ = GetEntity().localPosition - PointerWorld();
+    grabOffset_ = GetEntity().localPosition - engine::PointerDispatcher::PointerWorld(GetScene());
     PickUp();
 }
 
@@ -101,7 +100,8 @@ void ShowcaseCard::OnUpdate() {
         if (!GetScene().GetInput().GetPointer()) {
             LetGo(true);
         } else {
-            e.localPosition = Clamped(PointerWorld() + grabOffset_);
+            e.localPosition =
+                Clamped(engine::PointerDispatcher::PointerWorld(GetScene()) + grabOffset_);
             return;
         }
     }
@@ -128,13 +128,6 @@ void ShowcaseCard::OnLateUpdate() {
         tilt_ = 0.0f;
     }
     e.localRotation = tilt_;
-}
-
-engine::Vec2 ShowcaseCard::PointerWorld() const {
-    const engine::Scene& scene = GetScene();
-    const engine::Input& input = scene.GetInput();
-    const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
-    return camera ? input.ScreenToWorld(input.PointerPosition(), *camera) : engine::Vec2{};
 }
 
 engine::Vec2 ShowcaseCard::Clamped(engine::Vec2 place) const {

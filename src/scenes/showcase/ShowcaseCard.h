@@ -42,7 +42,6 @@ protected:
 private:
     void PickUp();
     void LetGo(bool isDrop);
-    engine::Vec2 PointerWorld() const;
     engine::Vec2 Clamped(engine::Vec2 place) const;
 
     bool isPointerHeld_ = false;

@@ -14,7 +14,6 @@
 #include "game/economy/MoneyDisplay.h"
 #include "scenes/showcase/ShowcaseCard.h"
 #include "scenes/showcase/ShowcaseLamp.h"
-#include "scenes/showcase/ShowcaseStyle.h"
 
 namespace scenes {
 

@@ -30,12 +30,12 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/VertexWidget.h"
+#include "scenes/common/SceneKit.h"
+#include "scenes/common/SceneStyle.h"
 #include "scenes/showcase/ShowcaseBall.h"
 #include "scenes/showcase/ShowcaseCard.h"
 #include "scenes/showcase/ShowcaseController.h"
-#include "scenes/showcase/ShowcaseKit.h"
 #include "scenes/showcase/ShowcaseLamp.h"
-#include "scenes/showcase/ShowcaseStyle.h"
 
 namespace scenes {
 
@@ -43,8 +43,8 @@ namespace {
 
 using engine::Colour;
 using engine::Vec2;
-using Kit = ShowcaseKit;
-using Style = ShowcaseStyle;
+using Kit = SceneKit;
+using Style = SceneStyle;
 
 // Screen columns, reference pixels: the navigation bar, the pitch panel, the table (which is
 // the world under the camera, 100 pixels to the unit) and the portfolio panel.
@@ -197,8 +197,7 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
                             {kMatHalfWidth * 2.0f - 0.3f, 4.1f - kFlipLine}, Style::feltEdge, 0.2f);
     zone.raycastTarget = false;
     Kit::Text(scene, &zone.GetEntity(), "FlipZoneLabel", {}, {6.0f, 0.6f},
-              "Drop a card here to turn it over", Style::captionSize, Style::onDark, false,
-              engine::TextAlign::Centre);
+              "Drop a card here to turn it over", Style::captionSize, Style::onDark);
 
     // The deck the cards are dealt from: a short stack of backs.
     engine::Entity& deck = Kit::Node(scene, &world, "Deck", kDeckPlace);
@@ -237,11 +236,11 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
                                   std::string("card/face/") + design.kind);
         face.preserveAspect = false;
         Kit::Text(scene, &front, "Name", {0.0f, 0.28f}, {1.7f, 0.42f}, design.name, 30.0f,
-                  Style::ink, true, engine::TextAlign::Centre);
+                  Style::ink, true);
         Kit::Text(scene, &front, "Sector", {0.0f, -0.16f}, {1.7f, 0.36f}, design.sector,
-                  Style::captionSize, Style::inkSoft, false, engine::TextAlign::Centre);
+                  Style::captionSize, Style::inkSoft);
         Kit::Text(scene, &front, "Ask", {0.0f, -1.16f}, {1.7f, 0.34f}, design.ask, 24.0f,
-                  Style::inkSoft, false, engine::TextAlign::Centre);
+                  Style::inkSoft);
         engine::Entity& backSide = Kit::Node(scene, &card, "Back", {}, kCardSize);
         auto& back = Kit::Picture(scene, &backSide, "BackFace", {}, kCardSize,
                                   "card/back/" + std::to_string(i + 1));
@@ -278,7 +277,7 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
     lamp.offTextColour = Style::onDark;
     lamp.onTextColour = Style::ink;
     Kit::Text(scene, &goal, "GoalLabel", {0.0f, 0.34f}, {1.2f, 0.42f}, "Goal", Style::captionSize,
-              Style::onDark, true, engine::TextAlign::Centre);
+              Style::onDark, true);
     controller.lamp = &lamp;
 
     engine::Entity& ball = Kit::Node(scene, &world, "Ball", {-1.4f, -2.4f}, {0.6f, 0.6f});
@@ -301,8 +300,7 @@ void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
     auto& bar =
         Kit::Panel(scene, &ui, "NavBar", {60.0f, 540.0f}, {120.0f, 1080.0f}, Style::navBar, 0.0f);
     engine::Entity& nav = bar.GetEntity();
-    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {110.0f, 70.0f}, "CS", 44.0f, Style::gold, true,
-              engine::TextAlign::Centre);
+    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {110.0f, 70.0f}, "CS", 44.0f, Style::gold, true);
 
     engine::Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 180.0f});
     auto& column = tabs.AddComponent<engine::LayoutGroup>();
@@ -331,22 +329,18 @@ void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
 
 void ShowcaseScene::BuildHeader(engine::Scene& scene, engine::Entity& ui,
                                 ShowcaseController& controller) {
-    controller.firmLabel = &Kit::Text(scene, &ui, "FirmName", {490.0f, 1036.0f}, {700.0f, 58.0f},
-                                      "Lovelace Capstake", 48.0f, Style::onDark, true);
+    controller.firmLabel =
+        &Kit::Text(scene, &ui, "FirmName", {490.0f, 1036.0f}, {700.0f, 58.0f}, "Lovelace Capstake",
+                   48.0f, Style::onDark, true, engine::TextAlign::Left);
     Kit::Text(scene, &ui, "Strapline", {490.0f, 992.0f}, {700.0f, 38.0f},
-              "Every widget the game draws, on one table", Style::captionSize, Style::panelShade);
+              "Every widget the game draws, on one table", Style::captionSize, Style::panelShade,
+              false, engine::TextAlign::Left);
 
-    auto& pill = Kit::Panel(scene, &ui, "CashPill", {1410.0f, 1018.0f}, {320.0f, 76.0f},
-                            Style::panelDark, 38.0f);
-    pill.raycastTarget = false;
-    engine::Entity& cash = pill.GetEntity();
-    cash.AddComponent<engine::Animator>();
-    auto& pulse = cash.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
-    pulse.pulseOn = {"Pulse"};
-    pulse.duration = 0.45f;
+    engine::Entity& cash =
+        Kit::ReadoutPill(scene, &ui, "CashPill", {1410.0f, 1018.0f}, {320.0f, 76.0f}, "Pulse");
     Kit::Picture(scene, &cash, "Coin", {-118.0f, 0.0f}, {54.0f, 54.0f}, "icon/coin");
     controller.cashLabel = &Kit::Text(scene, &cash, "Cash", {28.0f, 0.0f}, {230.0f, 60.0f}, "",
-                                      40.0f, Style::onDark, true);
+                                      40.0f, Style::onDark, true, engine::TextAlign::Left);
     controller.cashAnimator = cash.GetComponent<engine::Animator>();
 
     engine::Button& toggle =
@@ -376,27 +370,29 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
                  "portrait/female/young/nonwhite/0");
 
     Kit::Text(scene, &panel, "Company", {80.0f, 398.0f}, {280.0f, 74.0f}, "Pawfect",
-              Style::titleSize, Style::ink, true);
+              Style::titleSize, Style::ink, true, engine::TextAlign::Left);
     auto& chip =
         Kit::Panel(scene, &panel, "Chip", {40.0f, 338.0f}, {200.0f, 44.0f}, Style::pitch, 22.0f);
     chip.raycastTarget = false;
     Kit::Text(scene, &chip.GetEntity(), "ChipLabel", {}, {190.0f, 40.0f}, "Pets \xC2\xB7 Seed",
-              Style::captionSize, Style::onDark, true, engine::TextAlign::Centre);
+              Style::captionSize, Style::onDark, true);
 
     Kit::Text(scene, &panel, "Summary", {0.0f, 205.0f}, {440.0f, 190.0f},
               "Pawfect pairs anxious dogs with retired Londoners for long afternoon walks. "
               "Investors love the dogs; the dogs love the biscuits.",
-              Style::bodySize, Style::ink)
+              Style::bodySize, Style::ink, false, engine::TextAlign::Left)
         .vAlign = engine::TextVAlign::Top;
     Kit::Text(scene, &panel, "Founded", {0.0f, 88.0f}, {440.0f, 40.0f},
-              "Founded in Peckham \xC2\xB7 3 founders", Style::captionSize, Style::inkSoft);
+              "Founded in Peckham \xC2\xB7 3 founders", Style::captionSize, Style::inkSoft, false,
+              engine::TextAlign::Left);
     Kit::Panel(scene, &panel, "Rule", {0.0f, 56.0f}, {440.0f, 3.0f}, Style::panelEdge, 1.5f)
         .raycastTarget = false;
 
     Kit::Text(scene, &panel, "StakeTitle", {0.0f, 20.0f}, {440.0f, 44.0f}, "Your stake",
-              Style::bodySize, Style::ink, true);
-    controller.stakeLabel = &Kit::Text(scene, &panel, "StakePrice", {0.0f, -24.0f}, {440.0f, 42.0f},
-                                       "", Style::bodySize, Style::inkSoft);
+              Style::bodySize, Style::ink, true, engine::TextAlign::Left);
+    controller.stakeLabel =
+        &Kit::Text(scene, &panel, "StakePrice", {0.0f, -24.0f}, {440.0f, 42.0f}, "",
+                   Style::bodySize, Style::inkSoft, false, engine::TextAlign::Left);
     engine::Entity& sliderEntity =
         Kit::Node(scene, &panel, "StakeSlider", {0.0f, -82.0f}, {440.0f, 48.0f});
     auto& slider = sliderEntity.AddComponent<engine::Slider>();
@@ -415,7 +411,7 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
     pass.AddListener([&controller] { controller.Pass(); });
 
     Kit::Text(scene, &panel, "FirmTitle", {0.0f, -248.0f}, {440.0f, 40.0f}, "Firm name",
-              Style::captionSize, Style::inkSoft);
+              Style::captionSize, Style::inkSoft, false, engine::TextAlign::Left);
     engine::Entity& inputEntity =
         Kit::Node(scene, &panel, "FirmInput", {0.0f, -300.0f}, {440.0f, 72.0f});
     auto& field = inputEntity.AddComponent<engine::Image>();
@@ -445,8 +441,7 @@ void ShowcaseScene::BuildTableControls(engine::Scene& scene, engine::Entity& ui,
                                            {190.0f, 72.0f}, "Kick", Style::buttonSecondary, 41);
     kick.AddListener([&controller] { controller.Kick(); });
     Kit::Text(scene, &ui, "PhysicsHint", {960.0f, 388.0f}, {600.0f, 40.0f},
-              "Kick the ball into the goal", Style::captionSize, Style::onDark, false,
-              engine::TextAlign::Centre);
+              "Kick the ball into the goal", Style::captionSize, Style::onDark);
 }
 
 void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui) {
@@ -456,7 +451,7 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
     panel.GetComponent<engine::Image>()->raycastTarget = false;
 
     Kit::Text(scene, &panel, "PortfolioTitle", {-80.0f, 420.0f}, {400.0f, 56.0f}, "Portfolio",
-              Style::headingSize, Style::ink, true);
+              Style::headingSize, Style::ink, true, engine::TextAlign::Left);
     Kit::Text(scene, &panel, "Turn", {190.0f, 420.0f}, {180.0f, 44.0f}, "Turn 12",
               Style::captionSize, Style::inkSoft, false, engine::TextAlign::Right);
 
@@ -475,7 +470,8 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
                    i == 0 ? Style::gold : Style::pitch, 10.0f)
             .raycastTarget = false;
         Kit::Text(scene, &panel, "Legend" + std::to_string(i), {x + 70.0f, 146.0f}, {110.0f, 40.0f},
-                  i == 0 ? "Cash" : "Value", Style::captionSize, Style::inkSoft);
+                  i == 0 ? "Cash" : "Value", Style::captionSize, Style::inkSoft, false,
+                  engine::TextAlign::Left);
     }
 
     engine::Entity& pieEntity =
@@ -496,7 +492,7 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
                    kSlices[i].second, 9.0f)
             .raycastTarget = false;
         Kit::Text(scene, &panel, "Slice" + std::to_string(i), {15.0f, y}, {180.0f, 38.0f},
-                  kSlices[i].first, Style::captionSize, Style::ink);
+                  kSlices[i].first, Style::captionSize, Style::ink, false, engine::TextAlign::Left);
     }
 
     engine::Entity& radarEntity =
@@ -504,10 +500,10 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
     auto& radar = radarEntity.AddComponent<engine::VertexWidget>();
     radar.build = BuildRadar;
     Kit::Text(scene, &panel, "RadarCaption", {205.0f, -78.0f}, {160.0f, 36.0f}, "Team",
-              Style::captionSize, Style::inkSoft, false, engine::TextAlign::Centre);
+              Style::captionSize, Style::inkSoft);
 
     Kit::Text(scene, &panel, "HoldingsTitle", {-80.0f, -112.0f}, {400.0f, 44.0f}, "Holdings",
-              Style::bodySize, Style::ink, true);
+              Style::bodySize, Style::ink, true, engine::TextAlign::Left);
     engine::Entity& listEntity =
         Kit::Node(scene, &panel, "Holdings", {0.0f, -292.0f}, {560.0f, 320.0f});
     auto& list = listEntity.AddComponent<engine::ScrollList>();
@@ -524,9 +520,9 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
         engine::Entity& row = rowFace.GetEntity();
         Kit::Picture(scene, &row, "Face", {-234.0f, 0.0f}, {72.0f, 72.0f}, h.portrait);
         Kit::Text(scene, &row, "Name", {-40.0f, 18.0f}, {300.0f, 40.0f}, h.name, Style::bodySize,
-                  Style::ink, true);
+                  Style::ink, true, engine::TextAlign::Left);
         Kit::Text(scene, &row, "Detail", {-40.0f, -20.0f}, {300.0f, 36.0f}, h.detail,
-                  Style::captionSize, Style::inkSoft);
+                  Style::captionSize, Style::inkSoft, false, engine::TextAlign::Left);
         Kit::Picture(scene, &row, "Arrow", {150.0f, 18.0f}, {30.0f, 30.0f},
                      h.isGain ? "icon/arrow_up" : "icon/arrow_down");
         Kit::Text(scene, &row, "Change", {212.0f, 18.0f}, {110.0f, 40.0f}, h.change,
@@ -543,8 +539,7 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
 }
 
 void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& controller) {
-    engine::Entity& overlay = scene.CreateEntity("Overlay");
-    overlay.AddComponent<engine::Canvas>().sortOrder = 10;
+    engine::Entity& overlay = Kit::Layer(scene, nullptr, "Overlay", {}, {}, 10);
 
     // The panel and its shadow slide together and leave the scene together.
     engine::Entity& panel = Kit::Node(scene, &overlay, "Notices", kPortfolioCentre, kPortfolioSize);
@@ -559,7 +554,7 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
     controller.panel = &panel;
 
     Kit::Text(scene, &panel, "NoticesTitle", {-80.0f, 410.0f}, {400.0f, 60.0f}, "Notices",
-              Style::headingSize, Style::onDark, true);
+              Style::headingSize, Style::onDark, true, engine::TextAlign::Left);
     engine::Button& close = Kit::MakeButton(scene, &panel, "NoticesClose", {236.0f, 410.0f},
                                             {80.0f, 80.0f}, "", Style::panelDarkEdge, 60);
     Kit::Picture(scene, &close.GetEntity(), "Icon", {}, {48.0f, 48.0f}, "icon/close");
@@ -596,9 +591,9 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
                                 Style::smallRadius);
         band.raycastTarget = false;
         Kit::Text(scene, &band.GetEntity(), "Title", {-10.0f, 0.0f}, {520.0f, 48.0f}, n.title,
-                  Style::bodySize, Style::onDark, true);
+                  Style::bodySize, Style::onDark, true, engine::TextAlign::Left);
         Kit::Text(scene, &card, "Body", {0.0f, 8.0f}, {520.0f, 100.0f}, n.body, Style::captionSize,
-                  Style::ink);
+                  Style::ink, false, engine::TextAlign::Left);
         Kit::Text(scene, &card, "Amount", {110.0f, -80.0f}, {260.0f, 44.0f}, n.amount,
                   Style::bodySize, n.amountColour, true, engine::TextAlign::Right);
         Kit::Picture(scene, &card, "Arrow", {260.0f, -80.0f}, {32.0f, 32.0f}, n.arrow);

@@ -4,9 +4,11 @@
 
 namespace scenes {
 
-// The house colours and sizes as the showcase uses them: the same hues as the app's art, so
-// that widgets drawn flat sit well next to the painted cards and icons.
-struct ShowcaseStyle {
+// The house colours and sizes every scene is built in: the same hues as the app's art, so that
+// widgets drawn flat sit well next to the painted cards and icons. The art's palette
+// (app::Palette) takes the colours it shares with the scenes from here, so a hue is changed in
+// this one place.
+struct SceneStyle {
     static constexpr engine::Colour table = engine::Colour::Rgb(0x8C, 0x5A, 0x3B);
     static constexpr engine::Colour tableDark = engine::Colour::Rgb(0x6A, 0x3F, 0x28);
     static constexpr engine::Colour felt = engine::Colour::Rgb(0x2F, 0x6B, 0x55);
@@ -46,7 +48,13 @@ struct ShowcaseStyle {
     static constexpr float titleSize = 64.0f;
     static constexpr float headingSize = 40.0f;
     static constexpr float bodySize = 30.0f;
+    // Body text of the game's full-screen pages and of their pill buttons, read from further
+    // back than a panel beside the table.
+    static constexpr float largeBodySize = 32.0f;
     static constexpr float captionSize = 28.0f;
+    // Text shrinks to fit its box down to this size (or its own, if smaller) before it is cut
+    // short with an ellipsis.
+    static constexpr float minTextSize = 24.0f;
 };
 
 }  // namespace scenes
