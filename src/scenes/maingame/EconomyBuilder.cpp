@@ -8,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -292,9 +293,22 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f}, "Firm statistics",
                Style::buttonSecondary, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
-    MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f}, "Main menu",
-               Style::buttonSecondary, 23)
-        .AddListener([&scene] { scene.GetRuntime().LoadScene("Menu"); });
+    // Until the game has its title menu, the way out of an ended game is a new firm, started
+    // the way the menu's new game starts one.
+    const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
+    MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f},
+               hasMenu ? "Main menu" : "New game", Style::buttonSecondary, 23)
+        .AddListener([&scene, hasMenu] {
+            engine::Runtime& runtime = scene.GetRuntime();
+            if (hasMenu) {
+                runtime.LoadScene("Menu");
+                return;
+            }
+            engine::SaveStore& saves = runtime.Saves();
+            saves.SaveFlag("isNewGame", true);
+            saves.SaveInt("GamesPlayed", saves.LoadInt("GamesPlayed", 0) + 1);
+            runtime.LoadScene(runtime.CurrentScene().Name());
+        });
 
     headline.SetActive(false);
     score.SetActive(false);
