@@ -1,0 +1,150 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+class Camera;
+class Entity;
+}  // namespace engine
+
+namespace game {
+class CardLogic;
+class GameLogic;
+class GameOverManager;
+class HoopShoot;
+class IPOManager;
+class NoticeManager;
+class NotificationCard;
+class Portfolio;
+class UI_InvestmentSlider;
+class UI_LevelUp;
+class UI_PitchDeck;
+}  // namespace game
+
+namespace scenes {
+
+// A player for the main game that needs no one at the controls, for soak runs, benchmarks and
+// the long determinism test. It looks at what the screen shows (the managers' public fields, the
+// panels that are up, where the cards lie) and acts only through the pointer, feeding presses,
+// moves and releases to the scene's input as the window would, one frame ahead:
+//
+// - the front page and the newspaper are closed with their buttons, the level-up panel is left
+//   to slide away by itself;
+// - notices are swiped off the notice card;
+// - a flotation's hoop shoot gets one aimed throw, then "Take the price";
+// - of the pitches the firm can afford, the one with the most diverse team and the biggest
+//   reachable market is dragged up into the slider zone, held at the height that buys the
+//   share of the round it can spare, and let go; with none affordable, two pitches are dragged
+//   down;
+// - event and story cards are swiped right;
+// - after a loss it continues through the advert button while it is offered, else through the
+//   sandbox button, so a game runs on to its last turn.
+//
+// It draws nothing from the scene's random source, so a seeded game plays the same every time.
+// Add it to a running scene with Join; it stops by itself (IsDone) at stopAtTurns, on a win, or
+// as stuck, a fault worth a look (see lastAction): when nothing has moved the game on for
+// stuckSeconds, or when a card has ignored the same gesture three times in a row.
+class BotPlayer : public engine::Component {
+public:
+    // Turns of running costs kept back from any investment.
+    float reserveTurns = 10.0f;
+    // The most of the cash above that reserve that one investment may take.
+    float stakeOfSpare = 0.25f;
+    int stopAtTurns = 500;
+    // After a win the bot stops, unless told to keep playing in the sandbox up to stopAtTurns.
+    bool playsOnAfterWin = false;
+    float stuckSeconds = 300.0f;
+
+    // What the bot has done so far.
+    int investments = 0;
+    int rejections = 0;
+    int sideAnswers = 0;
+    int noticesSwiped = 0;
+    int papersClosed = 0;
+    int throws = 0;
+    int pricesTaken = 0;
+    int adverts = 0;
+    int sandboxes = 0;
+    // Buttons that stayed covered at their centre for seconds and were pressed by name instead.
+    int pressedByName = 0;
+    bool isFinished = false;
+    bool isStuck = false;
+    std::string lastAction;
+
+    // Creates the bot on an entity of its own in a scene that holds the main game's managers.
+    static BotPlayer& Join(engine::Scene& scene);
+
+    bool IsDone() const { return isFinished || isStuck; }
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    // One frame of the pointer: where it moves to, and whether it is pressed or released there.
+    // A step with neither keeps the pointer as it was for a frame.
+    struct PointerStep {
+        bool hasPoint = false;
+        bool isDown = false;
+        bool isUp = false;
+        engine::Vec2 screen;
+    };
+
+    void Decide();
+    bool HandleEndScreens();
+    bool HandleFlotation();
+    bool HandleNotices();
+    void HandleTable();
+    void Invest(game::CardLogic& card, float fractionOfRound);
+    void Reject(game::CardLogic& card);
+    void AnswerSideCard(game::CardLogic& card);
+    void ThrowBall();
+
+    void TapButton(engine::Entity& button, const std::string& action);
+    void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, float moveSeconds, float holdSeconds);
+    void Wait(float seconds);
+    int Frames(float seconds) const;
+    engine::Vec2 WorldToScreen(engine::Vec2 world) const;
+    void FeedNextStep();
+    // Counts repeated gestures on one card: a card that ignores three in a row is a fault.
+    bool NoteTarget(game::CardLogic& card, const std::string& action);
+    void NoteProgress();
+
+    std::deque<PointerStep> plan_;
+
+    game::GameLogic* gameLogic_ = nullptr;
+    game::Portfolio* portfolio_ = nullptr;
+    game::NoticeManager* notices_ = nullptr;
+    game::NotificationCard* noticeCard_ = nullptr;
+    game::UI_LevelUp* levelUp_ = nullptr;
+    game::GameOverManager* gameOver_ = nullptr;
+    game::IPOManager* ipo_ = nullptr;
+    game::HoopShoot* hoopShoot_ = nullptr;
+    game::UI_InvestmentSlider* slider_ = nullptr;
+    game::UI_PitchDeck* pitchDeck_ = nullptr;
+    engine::Camera* camera_ = nullptr;
+    engine::Entity* ball_ = nullptr;
+    engine::Entity* newspaperClose_ = nullptr;
+    engine::Entity* seeScore_ = nullptr;
+    engine::Entity* sandbox_ = nullptr;
+    engine::Entity* takePrice_ = nullptr;
+
+    // The hand on the table settles before the bot plays it: the count of cards must hold still.
+    std::size_t lastCardCount_ = 0;
+    double cardsSteadySince_ = 0.0;
+    bool hasThrown_ = false;
+    double paperClosedAt_ = -1.0;
+    double coveredSince_ = -1.0;
+    engine::Handle<game::CardLogic> lastTarget_;
+    std::string lastTargetAction_;
+    int targetRepeats_ = 0;
+    int lastTurns_ = -1;
+    double lastProgressTime_ = 0.0;
+};
+
+}  // namespace scenes
