@@ -145,7 +145,10 @@ void AnimatorMotion::OnLateUpdate() {
 
 void AnimatorMotion::ReadAnimator() {
     const long long frame = GetScene().Clock().FrameCount();
-    const Animator* animator = GetEntity().GetComponent<Animator>();
+    if (!animator_) {
+        animator_ = GetEntity().GetComponent<Animator>();
+    }
+    const Animator* animator = animator_;
     std::size_t seenNow = 0;
     if (animator) {
         std::size_t atLastFrame = 0;

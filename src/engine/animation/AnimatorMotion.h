@@ -81,7 +81,8 @@ private:
     void SetTarget(float target);
     float PulseAt(float t) const;
 
-    Animator* animator_ = nullptr;
+    // The entity's own controller; components are never taken off an entity, so it stays valid.
+    const Animator* animator_ = nullptr;
     bool isPrimed_ = false;
     bool isTouched_ = false;  // told to move before its first frame
     // The animator records already read: everything before lastFrame_, and the first

@@ -43,13 +43,17 @@ void Component::StartRoutine(Routine routine) {
 }
 
 std::string Component::TypeName() const {
+    if (!typeName_.empty()) {
+        return typeName_;
+    }
     const char* mangled = typeid(*this).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
     const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    typeName_ = colon == std::string::npos ? name : name.substr(colon + 2);
+    return typeName_;
 }
 
 void Component::VisitFields(FieldVisitor& visitor) { (void)visitor; }

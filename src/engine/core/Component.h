@@ -82,6 +82,7 @@ private:
     bool started_ = false;
     bool activeNotified_ = false;  // OnActivate sent and OnDeactivate not yet
     std::size_t registryIndex_ = 0;
+    mutable std::string typeName_;  // worked out on first use: saves and dumps ask often
 };
 
 }  // namespace engine

@@ -16,13 +16,11 @@ Entity* Entity::Child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
-bool Entity::IsActiveInHierarchy() const {
-    for (const Entity* e = this; e; e = e->parent_) {
-        if (!e->activeSelf_) {
-            return false;
-        }
+void Entity::RefreshActiveInHierarchy() {
+    activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    for (auto& child : children_) {
+        child->RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void Entity::SetActive(bool active) {
@@ -31,6 +29,7 @@ void Entity::SetActive(bool active) {
     }
     const bool parentActive = parent_ == nullptr || parent_->IsActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive && !destroyRequested_) {
         NotifyActivation(active);
     }
@@ -77,6 +76,7 @@ void Entity::SetParent(Entity* parent) {
     parent_ = parent;
     auto& to = parent ? parent->children_ : scene_->roots_;
     to.push_back(std::move(self));
+    RefreshActiveInHierarchy();
     const bool isActive = IsActiveInHierarchy();
     if (wasActive != isActive && !destroyRequested_) {
         NotifyActivation(isActive);

@@ -42,7 +42,7 @@ public:
     Entity* FindChild(const std::string& name) const;
 
     bool IsActiveSelf() const { return activeSelf_; }
-    bool IsActiveInHierarchy() const;
+    bool IsActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // Marked for destruction at the end of this frame, or already torn down.
     bool IsDestroyed() const { return destroyRequested_; }
@@ -80,6 +80,9 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void NotifyActivation(bool becameActive);
+    // Works out again, for this entity and everything under it, whether it is active with all
+    // its parents; asked for by every component every frame, so it is kept rather than walked.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     std::string name_;
@@ -90,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const void> life_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
 };
 

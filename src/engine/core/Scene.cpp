@@ -38,6 +38,7 @@ Entity& Scene::CreateEntity(std::string name, Entity* parent) {
     Entity& e = *entity;
     if (parent) {
         e.parent_ = parent;
+        e.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(entity));
     } else {
         AdoptRoot(std::move(entity));
@@ -91,6 +92,7 @@ void Scene::EndConstruction() {
 }
 
 void Scene::Register(Component& component) {
+    ++registryVersion_;
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
     if (constructionDepth_ > 0) {
@@ -120,6 +122,7 @@ void Scene::Unregister(Component& component) {
     if (i < registry_.size() && registry_[i] == &component) {
         registry_[i] = nullptr;
         registryHasHoles_ = true;
+        ++registryVersion_;
     }
     for (Component*& p : pendingInitialise_) {
         if (p == &component) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -53,6 +56,9 @@ public:
 
     const std::vector<std::unique_ptr<Entity>>& Roots() const { return roots_; }
     Entity* FindEntity(const std::string& name) const;
+    // The first component of a type in creation order, and all of them. Both are answered from
+    // a list per type that is rebuilt only after components have come or gone, so a lookup
+    // every frame costs little.
     template <class T>
     T* Find() const;
     template <class T>
@@ -114,36 +120,48 @@ private:
     std::map<std::string, Template> templates_;
     int constructionDepth_ = 0;
     bool registryHasHoles_ = false;
+    template <class T>
+    const std::vector<T*>& Cached() const;
+    struct TypeCache {
+        std::uint64_t version = ~std::uint64_t{0};
+        std::shared_ptr<void> list;
+    };
+    std::uint64_t registryVersion_ = 0;
+    mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PointerDispatcher> pointer_;
 };
 
 template <class T>
-T* Scene::Find() const {
-    for (Component* c : registry_) {
-        if (c == nullptr) {
-            continue;
-        }
-        if (auto* t = dynamic_cast<T*>(c)) {
-            return t;
-        }
+const std::vector<T*>& Scene::Cached() const {
+    TypeCache& cache = typeCaches_[std::type_index(typeid(T))];
+    if (!cache.list) {
+        cache.list = std::make_shared<std::vector<T*>>();
     }
-    return nullptr;
+    auto& list = *static_cast<std::vector<T*>*>(cache.list.get());
+    if (cache.version != registryVersion_) {
+        list.clear();
+        for (Component* c : registry_) {
+            if (auto* t = c ? dynamic_cast<T*>(c) : nullptr) {
+                list.push_back(t);
+            }
+        }
+        cache.version = registryVersion_;
+    }
+    return list;
 }
 
 template <class T>
+T* Scene::Find() const {
+    const std::vector<T*>& list = Cached<T>();
+    return list.empty() ? nullptr : list.front();
+}
+
+// A copy, so that callers may add or destroy components while they walk it.
+template <class T>
 std::vector<T*> Scene::FindAll() const {
-    std::vector<T*> out;
-    for (Component* c : registry_) {
-        if (c == nullptr) {
-            continue;
-        }
-        if (auto* t = dynamic_cast<T*>(c)) {
-            out.push_back(t);
-        }
-    }
-    return out;
+    return Cached<T>();
 }
 
 }  // namespace engine

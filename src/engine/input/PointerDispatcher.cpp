@@ -130,8 +130,22 @@ Entity* PointerDispatcher::HitTest(Scene& scene, Vec2 screen, bool* isWidget) {
 
 void PointerDispatcher::Dispatch(Scene& scene) {
     const Input& input = scene.GetInput();
+    // A pointer at rest over a still table hits the same thing frame after frame: look again
+    // at once when it moves, presses, is held or loses its target, and a few times a second
+    // otherwise, for things that slide in under it.
+    const Vec2 pointer = input.PointerPosition();
+    const Entity* was = hovered_.Get();
+    const bool hasLostTarget = was != nullptr && (was->IsDestroyed() || !was->IsActiveInHierarchy());
+    const bool isBusy = input.GetPointerDown() || input.GetPointerUp() || input.GetPointer() ||
+                        !(pointer == lastPointer_) || hasLostTarget || !hasLooked_;
+    if (!isBusy && ++idleFrames_ < kIdleRefreshFrames) {
+        return;
+    }
+    idleFrames_ = 0;
+    lastPointer_ = pointer;
+    hasLooked_ = true;
     bool isWidget = false;
-    Entity* over = HitTest(scene, input.PointerPosition(), &isWidget);
+    Entity* over = HitTest(scene, pointer, &isWidget);
     isOverWidget_ = over != nullptr && isWidget;
     if (over != hovered_.Get()) {
         Send(hovered_.Get(), &Component::OnPointerExit);

@@ -32,9 +32,14 @@ public:
     static Vec2 PointerWorld(const Scene& scene);
 
 private:
+    static constexpr int kIdleRefreshFrames = 6;
+
     Handle<Entity> hovered_;
     Handle<Entity> pressed_;
     bool isOverWidget_ = false;
+    bool hasLooked_ = false;
+    Vec2 lastPointer_;
+    int idleFrames_ = 0;
 };
 
 }  // namespace engine

@@ -370,7 +370,9 @@ bool StoreFile::Has(const std::string& key) const {
 void StoreFile::Set(const std::string& key, StoreType type, nlohmann::json value) {
     json entry = {{"type", TypeName(type)}, {"value", std::move(value)}};
     json& slot = (*values_)[key];
-    if (slot == entry) {
+    // An unchanged value leaves the file as it is, so pausing and resuming writes once; entity
+    // lists change every turn and are large, so comparing them would only cost time.
+    if (type != StoreType::Entities && slot == entry) {
         return;
     }
     slot = std::move(entry);
