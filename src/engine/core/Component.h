@@ -16,6 +16,10 @@ struct Collision;
 // A behaviour attached to an entity. The callbacks mirror the game's lifecycle words: on
 // creation, on activation, on deactivation, before the first frame, every frame, after every
 // frame's updates, app paused or resumed, app quitting, on destruction.
+// What the pointer needs to know of a component while it looks for its target every frame,
+// answered without a cast: a canvas, a world hit area, or a widget that stops the pointer.
+enum class PointerRole { None, Canvas, HitArea, Widget };
+
 class Component {
 public:
     Component();
@@ -40,6 +44,7 @@ public:
     // A manager exists once in a scene, and the headless driver prints its fields.
     virtual bool IsManager() const { return false; }
     virtual void VisitFields(FieldVisitor& visitor);
+    virtual PointerRole GetPointerRole() const { return PointerRole::None; }
 
     template <class T = Component>
     Handle<T> GetHandle() {

@@ -13,6 +13,7 @@ public:
     Vec2 padding;          // grows the area on each side, world units
 
     bool Contains(Vec2 world) const;
+    PointerRole GetPointerRole() const override { return PointerRole::HitArea; }
 };
 
 }  // namespace engine

@@ -26,21 +26,25 @@ void Collect(Entity& e, int canvasOrder, bool inScreenCanvas, std::vector<Candid
     if (!e.IsActiveSelf() || e.IsDestroyed()) {
         return;
     }
-    if (const Canvas* canvas = e.GetComponent<Canvas>(); canvas && canvas->IsEnabled()) {
-        inScreenCanvas = canvas->isScreenSpace;
-        canvasOrder = canvas->sortOrder;
-    }
+    const Component* target = nullptr;
     for (const auto& c : e.Components()) {
         if (!c->IsEnabled()) {
             continue;
         }
-        if (const auto* hit = dynamic_cast<const HitArea*>(c.get())) {
-            out.push_back({&e, 0, hit->sortingOrder, sequence++});
-            break;
+        const PointerRole role = c->GetPointerRole();
+        if (role == PointerRole::Canvas) {
+            const auto& canvas = static_cast<const Canvas&>(*c);
+            inScreenCanvas = canvas.isScreenSpace;
+            canvasOrder = canvas.sortOrder;
+        } else if (role != PointerRole::None && target == nullptr) {
+            target = c.get();
         }
-        if (const auto* w = dynamic_cast<const Widget*>(c.get()); w && w->raycastTarget) {
+    }
+    if (target != nullptr) {
+        if (target->GetPointerRole() == PointerRole::HitArea) {
+            out.push_back({&e, 0, static_cast<const HitArea&>(*target).sortingOrder, sequence++});
+        } else {
             out.push_back({&e, inScreenCanvas ? 1 : 0, canvasOrder, sequence++});
-            break;
         }
     }
     for (const auto& child : e.Children()) {

@@ -10,6 +10,8 @@ class Canvas : public Component {
 public:
     bool isScreenSpace = true;
     int sortOrder = 0;
+
+    PointerRole GetPointerRole() const override { return PointerRole::Canvas; }
 };
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     // The canvas above this widget, or nullptr for one outside any canvas.
     Canvas* OwnerCanvas() const;
     bool IsScreenSpace() const;
+    PointerRole GetPointerRole() const override {
+        return raycastTarget ? PointerRole::Widget : PointerRole::None;
+    }
 };
 
 }  // namespace engine
