@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Photographs the game's screens without a window: every script in tools/screenshots/ is a
-# headless driver script (one per scene, named after it) whose "screenshot @OUT@/NAME.png"
-# lines write the named states of that scene into OUTDIR.
+# headless driver script whose "screenshot @OUT@/NAME.png" lines write the named states of a
+# scene into OUTDIR.
 #
 #   tools/screenshots.sh BINARY OUTDIR
 set -euo pipefail
@@ -36,9 +36,11 @@ count=0
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .txt)
     log="$outdir/$name.log"
-    # The seed makes every run draw the same screens.
+    # The seed makes every run draw the same screens; a script may name its own with a
+    # "# seed: N" line.
+    seed=$(sed -n 's/^# seed: \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)
     if ! sed "s|@OUT@|$outdir|g" "$script" |
-        "$binary" --headless --seed 1 --script - >"$log" 2>&1; then
+        "$binary" --headless --seed "${seed:-1}" --script - >"$log" 2>&1; then
         echo "FAILED $name (see $log):" >&2
         sed 's/^/    /' "$log" >&2
         failed=1
