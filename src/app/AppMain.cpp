@@ -80,8 +80,9 @@ int AppMain::Run(const std::vector<std::string>& args) {
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.
     const std::string dataFolder =
-        !options.dataDir.empty() ? options.dataDir
-                                 : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
+        !options.dataDir.empty()
+            ? options.dataDir
+            : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
     for (const auto& message : runtime.StoreMessages()) {
         std::cerr << message << "\n";

@@ -114,8 +114,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                 return false;
             }
             if (!ParseSize(v, o.width, o.height)) {
-                error = "--windowed takes a size like 1280x720 (at least 320x180), not \"" + v +
-                        "\".";
+                error =
+                    "--windowed takes a size like 1280x720 (at least 320x180), not \"" + v + "\".";
                 return false;
             }
             o.isFullscreen = false;

@@ -173,12 +173,13 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
     }
     if (gesture == "drag") {
         if (!numbers(5, a) || a[4] < 0 || a[4] > 600) {
-            return Fail(n, cmd + " takes two points and seconds, e.g. \"" + cmd + " 0 0 0 3 0.5\".");
+            return Fail(n,
+                        cmd + " takes two points and seconds, e.g. \"" + cmd + " 0 0 0 3 0.5\".");
         }
-        const engine::Vec2 from =
-            isScreen ? CanvasToScreen({float(a[0]), float(a[1])}) : WorldToScreen({float(a[0]), float(a[1])});
-        const engine::Vec2 to =
-            isScreen ? CanvasToScreen({float(a[2]), float(a[3])}) : WorldToScreen({float(a[2]), float(a[3])});
+        const engine::Vec2 from = isScreen ? CanvasToScreen({float(a[0]), float(a[1])})
+                                           : WorldToScreen({float(a[0]), float(a[1])});
+        const engine::Vec2 to = isScreen ? CanvasToScreen({float(a[2]), float(a[3])})
+                                         : WorldToScreen({float(a[2]), float(a[3])});
         input.FeedPointerMove(from);
         input.FeedPointerDown(from);
         Step(1);
@@ -197,8 +198,9 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
         }
         const engine::Key key = engine::KeyFromName(w[1]);
         if (key == engine::Key::None) {
-            return Fail(n, "unknown key \"" + w[1] +
-                               "\" (letters, digits, Space, Enter, Escape, Tab, Backspace, arrows).");
+            return Fail(n,
+                        "unknown key \"" + w[1] +
+                            "\" (letters, digits, Space, Enter, Escape, Tab, Backspace, arrows).");
         }
         input.FeedKeyDown(key);
         if (w[1].size() == 1) {

@@ -7,8 +7,9 @@
 namespace scenes {
 
 void RegisterScenes(engine::Runtime& runtime, const game::ContentLibrary& library) {
-    runtime.RegisterScene(MainGameScene::kName,
-                          [&library](engine::Scene& scene) { MainGameScene::Build(scene, library); });
+    runtime.RegisterScene(MainGameScene::kName, [&library](engine::Scene& scene) {
+        MainGameScene::Build(scene, library);
+    });
     runtime.RegisterScene(ShowcaseScene::kName, ShowcaseScene::Build);
 }
 

@@ -93,7 +93,8 @@ TEST(HeadlessDriver, RunsAScriptAndPrintsStateAsOneLineOfJsonPerRequest) {
     EXPECT_TRUE(r.err.empty()) << r.err;
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
     EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"frame\":36"), std::string::npos) << r.out;  // 3 + 2 (tap) + 1 (press) + 30
+    EXPECT_NE(r.out.find("\"frame\":36"), std::string::npos)
+        << r.out;  // 3 + 2 (tap) + 1 (press) + 30
     EXPECT_NE(r.out.find("\"Tally\":{"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"presses\":1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"cardTaps\":1"), std::string::npos) << r.out;
@@ -113,8 +114,9 @@ TEST(HeadlessDriver, BadLinesAreNamedAndTheRunGoesOnWithAFailingStatus) {
         "scene Atlantis\n"
         "state\n");
     EXPECT_NE(r.status, 0);
-    for (const char* expected : {"line 2: unknown command \"jump\"", "line 3:", "line 4:", "line 5:",
-                                 "line 6:", "line 7: there is no scene named \"Atlantis\""}) {
+    for (const char* expected :
+         {"line 2: unknown command \"jump\"", "line 3:", "line 4:", "line 5:", "line 6:",
+          "line 7: there is no scene named \"Atlantis\""}) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
     }
     EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << "the run stopped early";

@@ -50,6 +50,8 @@ void AudioSource::SetVolume(float newVolume) {
     }
 }
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ int RecordingAudioBackend::StartVoice(const std::string& clip, float volume, boo
     return id;
 }
 
-void RecordingAudioBackend::StopVoice(int voice) { voices_.erase(voice); }
+void RecordingAudioBackend::StopVoice(int voice) {
+    voices_.erase(voice);
+}
 
 void RecordingAudioBackend::SetVoiceVolume(int voice, float volume) {
     auto it = voices_.find(voice);
@@ -32,7 +34,9 @@ void RecordingAudioBackend::SetVoiceVolume(int voice, float volume) {
     }
 }
 
-bool RecordingAudioBackend::IsVoicePlaying(int voice) const { return voices_.count(voice) > 0; }
+bool RecordingAudioBackend::IsVoicePlaying(int voice) const {
+    return voices_.count(voice) > 0;
+}
 
 void RecordingAudioBackend::FinishVoices() {
     for (auto it = voices_.begin(); it != voices_.end();) {

@@ -13,7 +13,9 @@ public:
     bool isMain = true;
     Colour background = Colour::Rgb(40, 30, 26);
 
-    Vec2 VisibleSize() const { return {orthographicSize * 2.0f * 16.0f / 9.0f, orthographicSize * 2.0f}; }
+    Vec2 VisibleSize() const {
+        return {orthographicSize * 2.0f * 16.0f / 9.0f, orthographicSize * 2.0f};
+    }
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ Component::Component() : life_(std::make_shared<int>(0)) {}
 
 Component::~Component() = default;
 
-Scene& Component::GetScene() const { return entity_->GetScene(); }
+Scene& Component::GetScene() const {
+    return entity_->GetScene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -56,6 +58,8 @@ std::string Component::TypeName() const {
     return typeName_;
 }
 
-void Component::VisitFields(FieldVisitor& visitor) { (void)visitor; }
+void Component::VisitFields(FieldVisitor& visitor) {
+    (void)visitor;
+}
 
 }  // namespace engine

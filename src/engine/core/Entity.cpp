@@ -151,7 +151,8 @@ void Entity::SetPosition(Vec2 world) {
     const Vec2 origin = parent_->Position();
     const Vec2 scale = parent_->Scale();
     Vec2 local = (world - origin).Rotated(-parent_->Rotation());
-    localPosition = {scale.x != 0 ? local.x / scale.x : 0.0f, scale.y != 0 ? local.y / scale.y : 0.0f};
+    localPosition = {scale.x != 0 ? local.x / scale.x : 0.0f,
+                     scale.y != 0 ? local.y / scale.y : 0.0f};
 }
 
 Component& Entity::Attach(std::unique_ptr<Component> component) {

@@ -16,7 +16,9 @@ void Routine::promise_type::unhandled_exception() noexcept {
     std::abort();
 }
 
-Routine::Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+Routine::Routine(Routine&& o) noexcept : handle_(o.handle_) {
+    o.handle_ = nullptr;
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {

@@ -19,7 +19,7 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         RoutineWait wait = RoutineWait::None;
-        double resumeAt = 0.0;     // seconds of game time, for Seconds
+        double resumeAt = 0.0;      // seconds of game time, for Seconds
         long long resumeFrame = 0;  // frame number, for NextFrame
 
         Routine get_return_object();

@@ -14,11 +14,17 @@ constexpr double kTimeTolerance = 1e-6;
 
 RoutineScheduler::RoutineScheduler(const FrameClock& clock) : clock_(clock) {}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
-double RoutineScheduler::Now() const { return clock_.Time(); }
+double RoutineScheduler::Now() const {
+    return clock_.Time();
+}
 
-long long RoutineScheduler::Frame() const { return clock_.FrameCount(); }
+long long RoutineScheduler::Frame() const {
+    return clock_.FrameCount();
+}
 
 void RoutineScheduler::Start(Routine routine, std::weak_ptr<const void> ownerLife) {
     Routine::Handle h = routine.Release();
@@ -34,9 +40,13 @@ void RoutineScheduler::Start(Routine routine, std::weak_ptr<const void> ownerLif
     entries_.push_back({h, std::move(ownerLife), clock_.FrameCount()});
 }
 
-void RoutineScheduler::ResumeDue() { ResumeWhere(false); }
+void RoutineScheduler::ResumeDue() {
+    ResumeWhere(false);
+}
 
-void RoutineScheduler::ResumeEndOfFrame() { ResumeWhere(true); }
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeWhere(true);
+}
 
 void RoutineScheduler::ResumeWhere(bool endOfFrame) {
     const double now = clock_.Time();
@@ -79,9 +89,9 @@ void RoutineScheduler::DropOrphans() {
             e.handle = nullptr;
         }
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const Entry& e) { return !e.handle; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.handle; }),
+        entries_.end());
 }
 
 void RoutineScheduler::Clear() {

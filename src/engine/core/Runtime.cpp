@@ -48,7 +48,9 @@ int Runtime::SceneIndex(const std::string& name) const {
     return -1;
 }
 
-bool Runtime::LoadScene(const std::string& name) { return LoadScene(SceneIndex(name)); }
+bool Runtime::LoadScene(const std::string& name) {
+    return LoadScene(SceneIndex(name));
+}
 
 bool Runtime::LoadScene(int index) {
     if (index < 0 || index >= SceneCount()) {
@@ -120,7 +122,9 @@ void Runtime::Quit() {
     FlushStores();
 }
 
-void Runtime::SetRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+void Runtime::SetRandom(std::unique_ptr<RandomSource> random) {
+    random_ = std::move(random);
+}
 
 void Runtime::SetAudio(AudioBackend* audio) {
     audio_ = audio ? audio : recordingAudio_.get();

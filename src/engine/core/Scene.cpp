@@ -50,7 +50,9 @@ void Scene::RegisterTemplate(const std::string& name, Template factory) {
     templates_[name] = std::move(factory);
 }
 
-bool Scene::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+bool Scene::HasTemplate(const std::string& name) const {
+    return templates_.count(name) > 0;
+}
 
 Entity& Scene::Instantiate(const std::string& templateName, Entity* parent) {
     auto it = templates_.find(templateName);
@@ -74,7 +76,9 @@ Entity& Scene::Instantiate(const Template& factory, Entity* parent) {
     return e;
 }
 
-void Scene::BeginConstruction() { ++constructionDepth_; }
+void Scene::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void Scene::EndConstruction() {
     assert(constructionDepth_ > 0);
@@ -132,8 +136,8 @@ void Scene::Unregister(Component& component) {
 }
 
 std::size_t Scene::ComponentCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(registry_.begin(), registry_.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(registry_.begin(), registry_.end(),
+                                                  [](Component* c) { return c != nullptr; }));
 }
 
 void Scene::Compact() {
@@ -194,7 +198,9 @@ void Scene::Update() {
     }
 }
 
-void Scene::ResumeRoutines() { routines_.ResumeDue(); }
+void Scene::ResumeRoutines() {
+    routines_.ResumeDue();
+}
 
 void Scene::LateUpdate() {
     const std::size_t count = registry_.size();
@@ -226,7 +232,8 @@ void Scene::TearDownDestroyed() {
             auto& list = e->parent_ ? e->parent_->children_ : roots_;
             auto it = std::find_if(list.begin(), list.end(),
                                    [e](const std::unique_ptr<Entity>& p) { return p.get() == e; });
-            survivors_.erase(std::remove(survivors_.begin(), survivors_.end(), e), survivors_.end());
+            survivors_.erase(std::remove(survivors_.begin(), survivors_.end(), e),
+                             survivors_.end());
             if (it != list.end()) {
                 list.erase(it);
             }
@@ -254,7 +261,9 @@ void Scene::TearDown(Entity& entity) {
     entity.life_.reset();
 }
 
-void Scene::ResumeEndOfFrame() { routines_.ResumeEndOfFrame(); }
+void Scene::ResumeEndOfFrame() {
+    routines_.ResumeEndOfFrame();
+}
 
 void Scene::SendAppPause(bool paused) {
     for (std::size_t i = 0; i < registry_.size(); ++i) {
@@ -308,13 +317,27 @@ void Scene::Unload() {
     routines_.DropOrphans();
 }
 
-const FrameClock& Scene::Clock() const { return runtime_.Clock(); }
-Input& Scene::GetInput() const { return runtime_.GetInput(); }
-RandomSource& Scene::Random() const { return runtime_.Random(); }
-AudioBackend& Scene::Audio() const { return runtime_.Audio(); }
-Services& Scene::GetServices() const { return runtime_.GetServices(); }
-SaveStore& Scene::Saves() const { return runtime_.Saves(); }
-PreferenceStore& Scene::Preferences() const { return runtime_.Preferences(); }
+const FrameClock& Scene::Clock() const {
+    return runtime_.Clock();
+}
+Input& Scene::GetInput() const {
+    return runtime_.GetInput();
+}
+RandomSource& Scene::Random() const {
+    return runtime_.Random();
+}
+AudioBackend& Scene::Audio() const {
+    return runtime_.Audio();
+}
+Services& Scene::GetServices() const {
+    return runtime_.GetServices();
+}
+SaveStore& Scene::Saves() const {
+    return runtime_.Saves();
+}
+PreferenceStore& Scene::Preferences() const {
+    return runtime_.Preferences();
+}
 
 PhysicsWorld& Scene::Physics() {
     if (!physics_) {

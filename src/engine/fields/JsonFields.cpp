@@ -22,12 +22,24 @@ double JsonFieldWriter::Finite(double v) {
     return 0.0;
 }
 
-void JsonFieldWriter::Field(const char* name, bool& value) { out_[name] = value; }
-void JsonFieldWriter::Field(const char* name, int& value) { out_[name] = value; }
-void JsonFieldWriter::Field(const char* name, float& value) { out_[name] = Finite(value); }
-void JsonFieldWriter::Field(const char* name, double& value) { out_[name] = Finite(value); }
-void JsonFieldWriter::Field(const char* name, std::string& value) { out_[name] = value; }
-void JsonFieldWriter::Field(const char* name, std::vector<int>& value) { out_[name] = value; }
+void JsonFieldWriter::Field(const char* name, bool& value) {
+    out_[name] = value;
+}
+void JsonFieldWriter::Field(const char* name, int& value) {
+    out_[name] = value;
+}
+void JsonFieldWriter::Field(const char* name, float& value) {
+    out_[name] = Finite(value);
+}
+void JsonFieldWriter::Field(const char* name, double& value) {
+    out_[name] = Finite(value);
+}
+void JsonFieldWriter::Field(const char* name, std::string& value) {
+    out_[name] = value;
+}
+void JsonFieldWriter::Field(const char* name, std::vector<int>& value) {
+    out_[name] = value;
+}
 
 void JsonFieldWriter::Field(const char* name, std::vector<float>& value) {
     nlohmann::json list = nlohmann::json::array();

@@ -7,13 +7,27 @@
 
 namespace engine {
 
-void Input::FeedPointerDown(Vec2 screen) { queue_.push_back({EventKind::Down, screen}); }
-void Input::FeedPointerMove(Vec2 screen) { queue_.push_back({EventKind::Move, screen}); }
-void Input::FeedPointerUp(Vec2 screen) { queue_.push_back({EventKind::Up, screen}); }
-void Input::FeedKeyDown(Key key) { queue_.push_back({EventKind::KeyDown, {}, key}); }
-void Input::FeedKeyUp(Key key) { queue_.push_back({EventKind::KeyUp, {}, key}); }
-void Input::FeedText(const std::string& utf8) { pendingText_ += utf8; }
-void Input::FeedScroll(float amount) { pendingScroll_ += amount; }
+void Input::FeedPointerDown(Vec2 screen) {
+    queue_.push_back({EventKind::Down, screen});
+}
+void Input::FeedPointerMove(Vec2 screen) {
+    queue_.push_back({EventKind::Move, screen});
+}
+void Input::FeedPointerUp(Vec2 screen) {
+    queue_.push_back({EventKind::Up, screen});
+}
+void Input::FeedKeyDown(Key key) {
+    queue_.push_back({EventKind::KeyDown, {}, key});
+}
+void Input::FeedKeyUp(Key key) {
+    queue_.push_back({EventKind::KeyUp, {}, key});
+}
+void Input::FeedText(const std::string& utf8) {
+    pendingText_ += utf8;
+}
+void Input::FeedScroll(float amount) {
+    pendingScroll_ += amount;
+}
 
 void Input::BeginFrame() {
     pointerDown_ = false;
@@ -69,7 +83,9 @@ Rect Input::Viewport() const {
     return {(screen_ - size) * 0.5f, size};
 }
 
-float Input::CanvasScale() const { return Viewport().size.y / kReferenceHeight; }
+float Input::CanvasScale() const {
+    return Viewport().size.y / kReferenceHeight;
+}
 
 Vec2 Input::ScreenToCanvas(Vec2 screen) const {
     const Rect v = Viewport();

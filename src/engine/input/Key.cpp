@@ -6,10 +6,12 @@ namespace engine {
 
 namespace {
 const char* const kNames[] = {
-    "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-    "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Space", "Enter", "Escape", "Tab", "Backspace", "Delete", "Home", "End", "Left", "Right", "Up",
-    "Down", "Shift", "PageUp", "PageDown"};
+    "None", "A",     "B",     "C",      "D",     "E",         "F",       "G",    "H",
+    "I",    "J",     "K",     "L",      "M",     "N",         "O",       "P",    "Q",
+    "R",    "S",     "T",     "U",      "V",     "W",         "X",       "Y",    "Z",
+    "0",    "1",     "2",     "3",      "4",     "5",         "6",       "7",    "8",
+    "9",    "Space", "Enter", "Escape", "Tab",   "Backspace", "Delete",  "Home", "End",
+    "Left", "Right", "Up",    "Down",   "Shift", "PageUp",    "PageDown"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(Key::Count));
 
 std::string Lower(const std::string& s) {

@@ -107,15 +107,16 @@ Entity* PointerDispatcher::HitTest(Scene& scene, Vec2 screen, bool* isWidget) {
     for (const auto& root : scene.Roots()) {
         Collect(*root, 0, false, candidates, sequence);
     }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.layer != b.layer) {
-            return a.layer < b.layer;
-        }
-        if (a.order != b.order) {
-            return a.order < b.order;
-        }
-        return a.sequence < b.sequence;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) {
+                         if (a.layer != b.layer) {
+                             return a.layer < b.layer;
+                         }
+                         if (a.order != b.order) {
+                             return a.order < b.order;
+                         }
+                         return a.sequence < b.sequence;
+                     });
     const Input& input = scene.GetInput();
     const Camera* camera = MainCamera(scene);
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
@@ -139,7 +140,8 @@ void PointerDispatcher::Dispatch(Scene& scene) {
     // otherwise, for things that slide in under it.
     const Vec2 pointer = input.PointerPosition();
     const Entity* was = hovered_.Get();
-    const bool hasLostTarget = was != nullptr && (was->IsDestroyed() || !was->IsActiveInHierarchy());
+    const bool hasLostTarget =
+        was != nullptr && (was->IsDestroyed() || !was->IsActiveInHierarchy());
     const bool isBusy = input.GetPointerDown() || input.GetPointerUp() || input.GetPointer() ||
                         !(pointer == lastPointer_) || hasLostTarget || !hasLooked_;
     if (!isBusy && ++idleFrames_ < kIdleRefreshFrames) {

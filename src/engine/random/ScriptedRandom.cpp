@@ -7,9 +7,13 @@ namespace engine {
 
 ScriptedRandom::ScriptedRandom(std::uint64_t fallbackSeed) : fallback_(fallbackSeed) {}
 
-void ScriptedRandom::QueueInt(int value) { queue_.push_back({false, static_cast<double>(value)}); }
+void ScriptedRandom::QueueInt(int value) {
+    queue_.push_back({false, static_cast<double>(value)});
+}
 
-void ScriptedRandom::QueueFloat(float value) { queue_.push_back({true, value}); }
+void ScriptedRandom::QueueFloat(float value) {
+    queue_.push_back({true, value});
+}
 
 void ScriptedRandom::QueueInts(const std::vector<int>& values) {
     for (int v : values) {

@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Button::AddListener(std::function<void()> onClick) { listeners_.push_back(std::move(onClick)); }
+void Button::AddListener(std::function<void()> onClick) {
+    listeners_.push_back(std::move(onClick));
+}
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 bool Button::Press() {
     if (!isPressable || !IsActiveAndEnabled()) {
@@ -20,11 +24,17 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerEnter() { isHovered_ = true; }
+void Button::OnPointerEnter() {
+    isHovered_ = true;
+}
 
-void Button::OnPointerExit() { isHovered_ = false; }
+void Button::OnPointerExit() {
+    isHovered_ = false;
+}
 
-void Button::OnPointerDown() { isHeld_ = true; }
+void Button::OnPointerDown() {
+    isHeld_ = true;
+}
 
 void Button::OnPointerUp() {
     const bool wasHeld = isHeld_;

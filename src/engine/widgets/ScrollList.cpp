@@ -28,7 +28,9 @@ float ScrollList::MaxOffset() const {
     return std::max(0.0f, ContentHeight() - GetEntity().size.y);
 }
 
-void ScrollList::ScrollTo(float offset) { offset_ = std::clamp(offset, 0.0f, MaxOffset()); }
+void ScrollList::ScrollTo(float offset) {
+    offset_ = std::clamp(offset, 0.0f, MaxOffset());
+}
 
 void ScrollList::OnPointerDown() {
     isDragging_ = true;
@@ -36,7 +38,9 @@ void ScrollList::OnPointerDown() {
     dragStartOffset_ = offset_;
 }
 
-void ScrollList::OnPointerUp() { isDragging_ = false; }
+void ScrollList::OnPointerUp() {
+    isDragging_ = false;
+}
 
 void ScrollList::OnLateUpdate() {
     Input& input = GetScene().GetInput();
@@ -47,8 +51,7 @@ void ScrollList::OnLateUpdate() {
             ScrollTo(dragStartOffset_ + input.PointerCanvas().y - dragStartPointer_);
         }
     }
-    if (input.ScrollThisFrame() != 0.0f &&
-        WorldRect().Contains(input.PointerCanvas())) {
+    if (input.ScrollThisFrame() != 0.0f && WorldRect().Contains(input.PointerCanvas())) {
         ScrollTo(offset_ - input.ScrollThisFrame() * scrollSpeed);
     }
     Arrange();

@@ -29,7 +29,9 @@ void Slider::SetValue(float value) {
     }
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = Constrain(value); }
+void Slider::SetValueWithoutNotify(float value) {
+    value_ = Constrain(value);
+}
 
 float Slider::NormalisedValue() const {
     const float range = maxValue - minValue;
@@ -48,7 +50,9 @@ void Slider::OnPointerDown() {
     FollowPointer();
 }
 
-void Slider::OnPointerUp() { isDragging_ = false; }
+void Slider::OnPointerUp() {
+    isDragging_ = false;
+}
 
 void Slider::OnUpdate() {
     if (isDragging_) {

@@ -65,7 +65,9 @@ bool TextInput::IsCaretVisible() const {
     return std::fmod(t, 1.0) < 0.55;
 }
 
-void TextInput::OnPointerDown() { Focus(); }
+void TextInput::OnPointerDown() {
+    Focus();
+}
 
 void TextInput::OnUpdate() {
     if (!isFocused_) {
@@ -88,7 +90,9 @@ void TextInput::OnUpdate() {
     }
 }
 
-void TextInput::OnDeactivate() { isFocused_ = false; }
+void TextInput::OnDeactivate() {
+    isFocused_ = false;
+}
 
 void TextInput::Insert(const std::string& utf8) {
     bool changed = false;

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void VertexWidget::Clear() { triangles_.clear(); }
+void VertexWidget::Clear() {
+    triangles_.clear();
+}
 
 void VertexWidget::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     triangles_.push_back(a);

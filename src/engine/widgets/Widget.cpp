@@ -14,7 +14,9 @@ Rect Widget::WorldRect() const {
     return {e.Position() - size * 0.5f, size};
 }
 
-Canvas* Widget::OwnerCanvas() const { return GetEntity().GetComponentInParent<Canvas>(); }
+Canvas* Widget::OwnerCanvas() const {
+    return GetEntity().GetComponentInParent<Canvas>();
+}
 
 bool Widget::IsScreenSpace() const {
     const Canvas* c = OwnerCanvas();

@@ -42,13 +42,14 @@ constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
 // The table in the world: wood, with a felt mat under the pitch slots.
 void BuildTable(Scene& scene) {
     Entity& world = scene.CreateEntity("Table");
-    auto& wood = Kit::Picture(scene, &world, "TableTop", {0.0f, 0.0f}, {19.2f, 10.8f}, "table/wood");
+    auto& wood =
+        Kit::Picture(scene, &world, "TableTop", {0.0f, 0.0f}, {19.2f, 10.8f}, "table/wood");
     wood.preserveAspect = false;
     wood.raycastTarget = false;
-    auto& mat = Kit::Panel(scene, &world, "Mat", {CoreLayout::tableCentreX, CoreLayout::slotY},
-                           {CoreLayout::slotSpacing * CoreLayout::slotCount + 0.4f,
-                            CoreLayout::cardSize.y + 0.6f},
-                           Style::felt, 0.3f);
+    auto& mat = Kit::Panel(
+        scene, &world, "Mat", {CoreLayout::tableCentreX, CoreLayout::slotY},
+        {CoreLayout::slotSpacing * CoreLayout::slotCount + 0.4f, CoreLayout::cardSize.y + 0.6f},
+        Style::felt, 0.3f);
     mat.raycastTarget = false;
 }
 
@@ -73,9 +74,9 @@ void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas
               Style::inkSoft, false, engine::TextAlign::Centre);
     BuildGrowthPicture(scene, body, {0.0f, -10.0f}, {520.0f, 520.0f});
     if (stats) {
-        engine::Button& open = Kit::MakeButton(scene, &body, "OpenFirmStats", {0.0f, -340.0f},
-                                               {420.0f, 92.0f}, "Lifetime statistics",
-                                               Style::button, 200);
+        engine::Button& open =
+            Kit::MakeButton(scene, &body, "OpenFirmStats", {0.0f, -340.0f}, {420.0f, 92.0f},
+                            "Lifetime statistics", Style::button, 200);
         open.AddListener([stats] { stats->OpenPlayerStats(); });
     }
 }
@@ -84,13 +85,13 @@ void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas
 // the group picks the tab to show.
 std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
     std::vector<game::GameTabButton*> buttons;
-    auto& bar = Kit::Panel(scene, &ui, "NavBar", {100.0f, 540.0f}, {200.0f, 1080.0f},
-                           Style::navBar, 0.0f);
+    auto& bar =
+        Kit::Panel(scene, &ui, "NavBar", {100.0f, 540.0f}, {200.0f, 1080.0f}, Style::navBar, 0.0f);
     Entity& nav = bar.GetEntity();
     auto& navCanvas = nav.AddComponent<engine::Canvas>();
     navCanvas.sortOrder = 35;
-    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {180.0f, 70.0f}, "CS", 48.0f, Style::gold,
-              true, engine::TextAlign::Centre);
+    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {180.0f, 70.0f}, "CS", 48.0f, Style::gold, true,
+              engine::TextAlign::Centre);
     // The buttons sit under one parent in the order of the screens they show.
     Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 90.0f});
     for (int i = 0; i < kTabCount; ++i) {
@@ -99,9 +100,8 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
         auto& face = tab.AddComponent<engine::Image>();
         face.colour = Style::button;
         face.cornerRadius = Style::radius;
-        auto& inactive =
-            Kit::Panel(scene, &tab, name + "Inactive", {}, {164.0f, 190.0f}, Style::panelDark,
-                       Style::radius);
+        auto& inactive = Kit::Panel(scene, &tab, name + "Inactive", {}, {164.0f, 190.0f},
+                                    Style::panelDark, Style::radius);
         inactive.raycastTarget = false;
         Kit::Picture(scene, &tab, name + "Icon", {0.0f, 22.0f}, {96.0f, 96.0f}, kTabIcons[i])
             .raycastTarget = false;

@@ -106,12 +106,13 @@ TEST(FrameOrder, DestroyingTheOwnerEndsItsRoutinesAndItsHandlesReadDestroyed) {
     engine::Handle<Probe> probeHandle = p.GetHandle<Probe>();
 
     world.Scene().Destroy(e);
-    EXPECT_TRUE(e.IsDestroyed());        // marked at once
+    EXPECT_TRUE(e.IsDestroyed());              // marked at once
     EXPECT_FALSE(entityHandle.IsDestroyed());  // torn down only at the end of the frame
     world.Frames(1);
     EXPECT_TRUE(entityHandle.IsDestroyed());
     EXPECT_EQ(probeHandle.Get(), nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"p:create", "p:activate", "p:deactivate", "p:destroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"p:create", "p:activate", "p:deactivate", "p:destroy"}));
     world.Frames(30);
     EXPECT_EQ(log.size(), 4u) << "a routine of a destroyed owner resumed";
     EXPECT_EQ(world.Scene().Routines().Count(), 0u);
@@ -130,8 +131,8 @@ TEST(FrameOrder, InactiveEntitiesAreCreatedOnFirstActivationAndSkipTheFrame) {
     world.Frames(1);
     parent.SetActive(false);
     world.Frames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"c:create", "c:activate", "c:start", "c:update", "c:late",
-                                             "c:deactivate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"c:create", "c:activate", "c:start", "c:update",
+                                             "c:late", "c:deactivate"}));
 }
 
 // Components of one template find each other when they are created.
@@ -146,12 +147,13 @@ protected:
 TEST(FrameOrder, ATemplateIsBuiltWholeBeforeItsComponentsAreCreated) {
     std::vector<std::string> log;  // outlives the world, which logs as it closes
     TestWorld world;
-    world.Scene().RegisterTemplate("card", [&log](engine::Scene& scene, engine::Entity* parent) -> engine::Entity& {
-        engine::Entity& e = scene.CreateEntity("card", parent);
-        e.AddComponent<Finder>();
-        e.AddComponent<Probe>("p", log);
-        return e;
-    });
+    world.Scene().RegisterTemplate(
+        "card", [&log](engine::Scene& scene, engine::Entity* parent) -> engine::Entity& {
+            engine::Entity& e = scene.CreateEntity("card", parent);
+            e.AddComponent<Finder>();
+            e.AddComponent<Probe>("p", log);
+            return e;
+        });
     engine::Entity& card = world.Scene().Instantiate("card");
     EXPECT_EQ(card.TemplateName(), "card");
     ASSERT_NE(card.GetComponent<Finder>(), nullptr);

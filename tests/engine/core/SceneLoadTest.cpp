@@ -38,7 +38,8 @@ TEST(SceneLoad, LoadingEndsTheOldSceneButTheStoresAndTheSurvivor) {
         s.MarkSurvivor(music);
         s.CreateEntity("table").AddComponent<Ticker>();
     });
-    rt.RegisterScene("Second", [](engine::Scene& s) { s.CreateEntity("menu").AddComponent<Marker>(); });
+    rt.RegisterScene("Second",
+                     [](engine::Scene& s) { s.CreateEntity("menu").AddComponent<Marker>(); });
 
     ASSERT_TRUE(rt.LoadScene(0));
     rt.ApplyPendingLoad();

@@ -115,8 +115,10 @@ TEST(PointerDispatch, ATurnedCardIsHitInsideItsTurnedOutline) {
     card.localRotation = 90.0f;
     card.AddComponent<engine::HitArea>();
     const engine::Input& input = world.Runtime().GetInput();
-    EXPECT_EQ(engine::PointerDispatcher::HitTest(scene, input.WorldToScreen({0.0f, 1.8f}, camera)), &card);
-    EXPECT_EQ(engine::PointerDispatcher::HitTest(scene, input.WorldToScreen({1.8f, 0.0f}, camera)), nullptr);
+    EXPECT_EQ(engine::PointerDispatcher::HitTest(scene, input.WorldToScreen({0.0f, 1.8f}, camera)),
+              &card);
+    EXPECT_EQ(engine::PointerDispatcher::HitTest(scene, input.WorldToScreen({1.8f, 0.0f}, camera)),
+              nullptr);
 }
 
 }  // namespace
