@@ -1,1 +1,0 @@
-// The source of a library layer that has no code of its own yet.
