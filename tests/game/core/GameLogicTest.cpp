@@ -170,6 +170,31 @@ TEST_F(GameLogicTest, RejectedPileTurnStopsAtTheFirstDestroyedCompany) {
     EXPECT_EQ(Logic().rejectedPitches[1].Get(), &c.GetEntity());
 }
 
+TEST_F(GameLogicTest, ACompanyGoingBrokeOnItsStepLeavesThePileAndTheOthersAreStillStepped) {
+    StartGame({});
+    FreezeCompanies();
+    game::Startup& a = MakeCompanyInPile();
+    game::Startup& b = MakeCompanyInPile();
+    game::Startup& c = MakeCompanyInPile();
+    for (game::Startup* s : {&a, &b, &c}) {
+        s->exit = game::Startup::exitTrading;
+        s->turnsLeft = 10;
+        s->incubatorTurns = 1000;
+    }
+    // Out of runway and unable to raise: the step takes it below zero and it goes broke.
+    a.turnsLeft = 0;
+    a.growthLastTurn = 0.0f;
+    a.diversityRating = 0;
+    const int bBefore = b.turnsActive;
+    const int cBefore = c.turnsActive;
+    Logic().ProgressRejectedPitches();
+    EXPECT_EQ(a.exit, game::Startup::exitBroke);
+    EXPECT_EQ(b.turnsActive, bBefore + 1);
+    EXPECT_EQ(c.turnsActive, cBefore + 1);
+    ASSERT_EQ(Logic().rejectedPitches.size(), 2u);
+    EXPECT_EQ(Logic().rejectedPitches[0].Get(), &b.GetEntity());
+}
+
 TEST_F(GameLogicTest, ARejectedCompanyDealtAgainGetsATurnOfRunwayWhenNearlyOut) {
     StartGame({});
     FreezeCompanies();
