@@ -92,9 +92,8 @@ TEST(HeadlessDriver, RunsAScriptAndPrintsStateAsOneLineOfJsonPerRequest) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
     ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
-    EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"frame\":36"), std::string::npos)
-        << r.out;  // 3 + 2 (tap) + 1 (press) + 30
+    // Scene, frame and time lead the line: 3 frames + 2 (tap) + 1 (press) + 30.
+    EXPECT_EQ(r.out.rfind("{\"scene\":\"Table\",\"frame\":36,\"time\":0.6", 0), 0u) << r.out;
     EXPECT_NE(r.out.find("\"Tally\":{"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"presses\":1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"cardTaps\":1"), std::string::npos) << r.out;

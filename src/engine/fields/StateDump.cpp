@@ -7,10 +7,14 @@
 namespace engine {
 
 std::string DumpState(Scene& scene) {
-    nlohmann::json out = nlohmann::json::object();
-    out["scene"] = scene.Name();
-    out["frame"] = scene.Clock().FrameCount();
-    out["time"] = scene.Clock().Time();
+    // Written by hand at the top level so that scene, frame and time come first and the
+    // managers follow in the order they were made; each manager's fields are sorted by name.
+    const auto dump = [](const nlohmann::json& j) {
+        return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    std::string out = "{\"scene\":" + dump(scene.Name()) +
+                      ",\"frame\":" + std::to_string(scene.Clock().FrameCount()) +
+                      ",\"time\":" + dump(scene.Clock().Time());
     for (Component* c : scene.ComponentsInCreationOrder()) {
         if (c == nullptr || !c->IsManager() || c->GetEntity().IsDestroyed()) {
             continue;
@@ -18,9 +22,9 @@ std::string DumpState(Scene& scene) {
         nlohmann::json fields = nlohmann::json::object();
         JsonFieldWriter writer(fields, true);
         c->VisitFields(writer);
-        out[c->TypeName()] = std::move(fields);
+        out += "," + dump(c->TypeName()) + ":" + dump(fields);
     }
-    return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return out + "}";
 }
 
 }  // namespace engine
