@@ -433,16 +433,7 @@ void CardLogic::Positive() {
         return;
     }
     if (isGlobalEvent) {
-        // A global event card is judged again every frame while it flies off; one launch only.
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        GoToDealPos();
-        if (randomEventManager != nullptr) {
-            randomEventManager->Positive();
-        }
-        StartRoutine(RemoveObject());
+        LaunchGlobalEvent();
         return;
     }
     if (isGauntletCard) {
@@ -517,17 +508,21 @@ void CardLogic::Negative() {
         return;
     }
     if (isGlobalEvent) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        GoToDealPos();
-        // A global event has one outcome, whichever way it is swiped.
-        if (randomEventManager != nullptr) {
-            randomEventManager->Positive();
-        }
-        StartRoutine(RemoveObject());
+        LaunchGlobalEvent();
     }
+}
+
+void CardLogic::LaunchGlobalEvent() {
+    // The card is judged again every frame while it flies off; one launch only.
+    if (selectedCode > 0) {
+        return;
+    }
+    selectedCode = 1;
+    GoToDealPos();
+    if (randomEventManager != nullptr) {
+        randomEventManager->Positive();
+    }
+    StartRoutine(RemoveObject());
 }
 
 void CardLogic::NegNoPositive() {

@@ -144,6 +144,8 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // Shared by both swipes: a global event is launched once, the same way left or right.
+    void LaunchGlobalEvent();
     engine::Routine DealCheck();
     engine::Routine StartInfo();
     void HandleHoldAndRelease();
