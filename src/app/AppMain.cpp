@@ -6,22 +6,19 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/stores/DataFolder.h"
-#include "game/companies/ContentLoader.h"
+#include "game/content/ContentLoader.h"
 #include "scenes/SceneList.h"
 
 namespace app {
 
 namespace {
-
-std::string ContentFolder(const Options& options) {
-    return options.contentDir.empty() ? std::string(CAPSTAKE_CONTENT_DIR) : options.contentDir;
-}
 
 // The scene to start in: the one asked for, else the first of the list.
 bool StartScene(const Options& options, engine::Runtime& runtime) {
@@ -68,12 +65,14 @@ int AppMain::Run(const std::vector<std::string>& args) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    const std::string contentFolder =
+        ContentFolder::Find(options.contentDir, ContentFolder::ExecutableDir());
     if (options.isCheckContent) {
-        return game::ContentLoader::CheckContent(ContentFolder(options), std::cout);
+        return game::ContentLoader::CheckContent(contentFolder, std::cout);
     }
 
     game::ContentReport report;
-    game::ContentLibrary content = game::ContentLoader::LoadFolder(ContentFolder(options), report);
+    game::ContentLibrary content = game::ContentLoader::LoadFolder(contentFolder, report);
     report.Print(std::cerr);
 
     const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();

@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "game/companies/SO_InvestmentTheory.h"
+#include "game/content/SO_InvestmentTheory.h"
 #include "game/companies/SectorManager.h"
 #include "game/economy/Portfolio.h"
 

@@ -13,7 +13,7 @@
 #include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/CharacterBank.h"
-#include "game/companies/SO_Headline.h"
+#include "game/content/SO_Headline.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"

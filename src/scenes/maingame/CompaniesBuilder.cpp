@@ -13,7 +13,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "game/companies/CharacterBank.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/TableMarketManager.h"

@@ -16,7 +16,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/LineChart.h"
 #include "engine/widgets/Slider.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
 #include "game/core/ROISlider.h"

@@ -13,7 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/companies/PowerUps.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"

@@ -9,7 +9,7 @@
 #include "engine/stores/SaveStore.h"
 #include "game/companies/CompanyTeam.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/companies/ReturnOnInvestment.h"
 #include "game/companies/Startup.h"
 #include "game/economy/Portfolio.h"

@@ -15,7 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/companies/Startup.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"

@@ -13,7 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "game/companies/CompanyTeam.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 #include "game/companies/Startup.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/EventNoticeSource.h"

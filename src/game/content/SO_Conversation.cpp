@@ -1,4 +1,4 @@
-#include "game/companies/SO_Conversation.h"
+#include "game/content/SO_Conversation.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/companies/ContentReport.h"
+#include "game/content/ContentReport.h"
 
 #include <utility>
 

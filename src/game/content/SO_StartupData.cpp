@@ -1,4 +1,4 @@
-#include "game/companies/SO_StartupData.h"
+#include "game/content/SO_StartupData.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/companies/SO_Quotes.h"
+#include "game/content/SO_Quotes.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/companies/SO_StoryData.h"
+#include "game/content/SO_StoryData.h"
 
 #include "engine/data/DataReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/companies/ContentValidator.h"
+#include "game/content/ContentValidator.h"
 
 #include <cctype>
 #include <string>

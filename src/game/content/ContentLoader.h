@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/data/DataDocument.h"
-#include "game/companies/ContentLibrary.h"
-#include "game/companies/ContentReport.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/ContentReport.h"
 
 namespace game {
 

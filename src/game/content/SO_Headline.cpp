@@ -1,4 +1,4 @@
-#include "game/companies/SO_Headline.h"
+#include "game/content/SO_Headline.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/companies/SO_InvestmentTheory.h"
+#include "game/content/SO_InvestmentTheory.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/companies/ContentLibrary.h"
-#include "game/companies/ContentReport.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/ContentReport.h"
 
 namespace engine {
 class DataReader;

@@ -1,4 +1,4 @@
-#include "game/companies/ContentLoader.h"
+#include "game/content/ContentLoader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/data/DataReader.h"
-#include "game/companies/ContentValidator.h"
+#include "game/content/ContentValidator.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/data/DataDocument.h"
 #include "engine/data/DataReader.h"
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/companies/SO_BoardGame.h"
+#include "game/content/SO_BoardGame.h"
 
 #include "engine/data/DataReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/companies/ContentLibrary.h"
+#include "game/content/ContentLibrary.h"
 
 #include <utility>
 

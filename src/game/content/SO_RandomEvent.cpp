@@ -1,4 +1,4 @@
-#include "game/companies/SO_RandomEvent.h"
+#include "game/content/SO_RandomEvent.h"
 
 #include "engine/data/DataReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/companies/SO_GlobalEvent.h"
+#include "game/content/SO_GlobalEvent.h"
 
 #include <utility>
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "game/companies/ContentShelf.h"
-#include "game/companies/SO_BoardGame.h"
-#include "game/companies/SO_Conversation.h"
-#include "game/companies/SO_GlobalEvent.h"
-#include "game/companies/SO_Headline.h"
-#include "game/companies/SO_InvestmentTheory.h"
-#include "game/companies/SO_Quotes.h"
-#include "game/companies/SO_RandomEvent.h"
-#include "game/companies/SO_StartupData.h"
-#include "game/companies/SO_StoryData.h"
+#include "game/content/ContentShelf.h"
+#include "game/content/SO_BoardGame.h"
+#include "game/content/SO_Conversation.h"
+#include "game/content/SO_GlobalEvent.h"
+#include "game/content/SO_Headline.h"
+#include "game/content/SO_InvestmentTheory.h"
+#include "game/content/SO_Quotes.h"
+#include "game/content/SO_RandomEvent.h"
+#include "game/content/SO_StartupData.h"
+#include "game/content/SO_StoryData.h"
 #include "game/companies/SectorDesign.h"
 
 namespace game {

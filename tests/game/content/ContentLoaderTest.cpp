@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/companies/ContentLoader.h"
-#include "game/companies/ContentValidator.h"
+#include "game/content/ContentLoader.h"
+#include "game/content/ContentValidator.h"
 #include "support/TempFolder.h"
 
 namespace {
