@@ -335,7 +335,7 @@ void BotPlayer::HandleTable() {
         }
         cards.push_back(card);
         const bool isBlocked = card->isTutorialOverride || card->isGameOver;
-        const bool hasTerms = !card->startupCard || !card->companyName.empty();
+        const bool hasTerms = !card->IsPitch() || !card->companyName.empty();
         if (!IsResting(*card) || isBlocked || !hasTerms) {
             isSettled = false;
         }
@@ -366,7 +366,7 @@ void BotPlayer::HandleTable() {
     game::CardLogic* worst = nullptr;
     float worstScore = 0.0f;
     for (game::CardLogic* card : cards) {
-        if (!card->startupCard) {
+        if (!card->IsPitch()) {
             continue;
         }
         const float score = Prospects(*card);
