@@ -28,10 +28,10 @@ public:
         : driver_(world.Runtime(), MainGameWorld::kStep, out_, err_) {}
 
     json Run(const std::vector<std::string>& lines) {
-        out_.str("");
         for (const std::string& line : lines) {
             EXPECT_TRUE(driver_.Execute(line, ++lineNumber_)) << line << ": " << err_.str();
         }
+        out_.str("");
         driver_.Execute("state", ++lineNumber_);
         return json::parse(out_.str());
     }
