@@ -141,39 +141,48 @@ engine::Routine CardLogic::StartInfo() {
     }
 }
 
-void CardLogic::Fill(CardKind cardKind, engine::Vec2 pos,
+bool CardLogic::Fill(CardKind cardKind, engine::Vec2 pos,
                      std::unique_ptr<CardKindHandler> handler) {
+    if (kind != CardKind::None || cardKind == CardKind::None || handler == nullptr) {
+        return false;
+    }
     kind = cardKind;
     handler_ = std::move(handler);
     startPos = pos;
+    return true;
 }
 
 void CardLogic::AddPitch(engine::Entity& startupInfo, engine::Vec2 pos) {
-    startupObject = startupInfo.GetHandle();
-    Fill(CardKind::Pitch, pos, std::make_unique<PitchChoice>(*this));
+    if (Fill(CardKind::Pitch, pos, std::make_unique<PitchChoice>(*this))) {
+        startupObject = startupInfo.GetHandle();
+    }
 }
 
 void CardLogic::AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& owner) {
-    story = storyRef;
-    Fill(CardKind::Story, pos, std::make_unique<OneAnswerChoice>(*this, owner));
-    isLoaded = true;
+    if (Fill(CardKind::Story, pos, std::make_unique<OneAnswerChoice>(*this, owner))) {
+        story = storyRef;
+        isLoaded = true;
+    }
 }
 
 void CardLogic::AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos,
                           CardChoiceHandler& owner) {
-    randomEvent = randomRef;
-    Fill(CardKind::RandomEvent, pos, std::make_unique<RandomEventChoice>(*this, owner));
+    if (Fill(CardKind::RandomEvent, pos, std::make_unique<RandomEventChoice>(*this, owner))) {
+        randomEvent = randomRef;
+    }
 }
 
 void CardLogic::AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos,
                           CardChoiceHandler& owner) {
-    globalEvent = globalRef;
-    Fill(CardKind::GlobalEvent, pos, std::make_unique<GlobalEventChoice>(*this, owner));
+    if (Fill(CardKind::GlobalEvent, pos, std::make_unique<GlobalEventChoice>(*this, owner))) {
+        globalEvent = globalRef;
+    }
 }
 
 void CardLogic::AddGauntlet(engine::Vec2 pos, CardChoiceHandler& owner) {
-    Fill(CardKind::Gauntlet, pos, std::make_unique<OneAnswerChoice>(*this, owner));
-    isLoaded = true;
+    if (Fill(CardKind::Gauntlet, pos, std::make_unique<OneAnswerChoice>(*this, owner))) {
+        isLoaded = true;
+    }
 }
 
 void CardLogic::SetInvestInfo() {

@@ -106,15 +106,16 @@ public:
 
     // Filling, right after creation; each fixes the card's kind and its handler, and sends the
     // card to rest at `pos`. The managers that own stories, events and the gauntlet pass
-    // themselves as the owner of the card's answers.
+    // themselves as the owner of the card's answers. A card is filled once: a second filling
+    // is ignored.
     void AddPitch(engine::Entity& startupInfo, engine::Vec2 pos);
     void AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& owner);
     void AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos, CardChoiceHandler& owner);
     void AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos, CardChoiceHandler& owner);
     void AddGauntlet(engine::Vec2 pos, CardChoiceHandler& owner);
     // What every filling comes down to, open to a new kind of card: its row of kCardKinds and
-    // its handler are all it needs.
-    void Fill(CardKind cardKind, engine::Vec2 pos, std::unique_ptr<CardKindHandler> handler);
+    // its handler are all it needs. False, and nothing changed, if the card was filled before.
+    bool Fill(CardKind cardKind, engine::Vec2 pos, std::unique_ptr<CardKindHandler> handler);
 
     void Positive();
     void Negative();

@@ -383,6 +383,10 @@ TEST_F(CardLogicTest, ANewKindOfCardNeedsOnlyItsHandler) {
     Seconds(1.0f);
     EXPECT_EQ(right.positives, 1);
     EXPECT_EQ(right.negatives, 0);
+    // Filled once: the card stays what it was dealt as.
+    first.AddGlobal(nullptr, place + Vec2{0.0f, 1.0f}, *events);
+    EXPECT_EQ(first.kind, game::CardKind::Story);
+    EXPECT_EQ(first.startPos, place);
 
     Calls left;
     game::CardLogic& second = deal(left);
