@@ -311,7 +311,8 @@ bool HeadlessDriver::Drag(const Call& call, Space space) {
     Step(1);
     const int frames = std::max(1, static_cast<int>(std::ceil(a[4] / step_ - 1e-6)));
     for (int i = 1; i <= frames; ++i) {
-        input.FeedPointerMove(engine::Vec2::Lerp(from, to, static_cast<float>(i) / frames));
+        input.FeedPointerMove(
+            engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Step(1);
     }
     input.FeedPointerUp(to);
