@@ -11,69 +11,66 @@
 namespace game {
 
 void PitchChoice::Positive() {
-    CardLogic& card = card_;
-    if (card.investedCode > 0 || card.isTutorialOverride || card.ui_InvestmentSlider == nullptr) {
+    if (card_.investedCode > 0 || card_.isTutorialOverride ||
+        card_.ui_InvestmentSlider == nullptr) {
         return;
     }
-    Startup* startup = card.Company();
+    Startup* startup = card_.Company();
     if (startup == nullptr) {
         return;
     }
-    const float share = card.ui_InvestmentSlider->ReturnPercentage();
-    card.equityBought = share;
-    startup->Invest(share, share * 100.0f * card.costPercent);
+    const float share = card_.ui_InvestmentSlider->ReturnPercentage();
+    card_.equityBought = share;
+    startup->Invest(share, share * 100.0f * card_.costPercent);
     if (!startup->inPortfolio) {
         // The refusal hid the panel; the card forgets it too, so that the next hold in the
         // zone opens it again instead of buying through a hidden slider.
-        card.CloseInvestmentCanvas();
+        card_.CloseInvestmentCanvas();
         return;
     }
-    card.investedCode = 1;
-    card.CloseInvestmentCanvas();
-    card.LeaveTable(CardLogic::topExit);
-    if (card.gameLogic != nullptr) {
-        card.gameLogic->ProgressTurn();
+    card_.investedCode = 1;
+    card_.CloseInvestmentCanvas();
+    card_.LeaveTable(CardLogic::topExit);
+    if (card_.gameLogic != nullptr) {
+        card_.gameLogic->ProgressTurn();
     }
 }
 
 void PitchChoice::Negative() {
-    CardLogic& card = card_;
-    if (card.isTutorialOverride || card.isRejectBlocked) {
+    if (card_.isTutorialOverride || card_.isRejectBlocked) {
         return;
     }
-    if (Startup* startup = card.Company()) {
+    if (Startup* startup = card_.Company()) {
         startup->RejectPitch();
     }
-    card.LeaveTable(CardLogic::bottomExit);
+    card_.LeaveTable(CardLogic::bottomExit);
 }
 
 void PitchChoice::Reject() {
-    CardLogic& card = card_;
-    if (card.isTutorialOverride || card.isRejectBlocked || card.selectedCode != 0) {
+    if (card_.isTutorialOverride || card_.isRejectBlocked || card_.selectedCode != 0) {
         return;
     }
-    card.selectedCode = 1;
+    card_.selectedCode = 1;
     // The card leaves the table first: a second rejection ends the turn, and the turn's
     // clearing must not find it there.
-    card.LeaveTable(CardLogic::bottomExit);
-    if (Startup* startup = card.Company()) {
+    card_.LeaveTable(CardLogic::bottomExit);
+    if (Startup* startup = card_.Company()) {
         startup->RejectPitchNoInvest();
     }
 }
 
 void PitchChoice::Tap() {
-    CardLogic& card = card_;
-    if (card.gameLogic != nullptr) {
-        card.gameLogic->OpenPitchCanvas();
+    if (card_.gameLogic != nullptr) {
+        card_.gameLogic->OpenPitchCanvas();
     }
-    if (card.isTutorialOverride) {
+    if (card_.isTutorialOverride) {
         return;
     }
     // The guided game has a deck of its own; the table's deck is the other one.
-    for (UI_PitchDeck* deck : card.GetScene().FindAll<UI_PitchDeck>()) {
+    for (UI_PitchDeck* deck : card_.GetScene().FindAll<UI_PitchDeck>()) {
         if (!deck->isTutorialOverride) {
-            card.ui_PitchDeck = deck;
-            deck->OpenPitch(card.GetEntity());
+            card_.ui_PitchDeck = deck;
+            deck->OpenPitch(card_.GetEntity());
             return;
         }
     }
