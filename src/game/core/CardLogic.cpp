@@ -45,8 +45,8 @@ CardLogic::~CardLogic() = default;
 
 void CardLogic::VisitFields(engine::FieldVisitor& v) {
     if (!v.IsReading()) {
-        std::string kind = KindName();
-        v.Field("kind", kind);
+        std::string kindName = KindName();
+        v.Field("kind", kindName);
     }
     v.Field("equityOnOffer", equityOnOffer);
     v.Field("costPercent", costPercent);
