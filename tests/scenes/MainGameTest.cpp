@@ -70,7 +70,7 @@ void PlayUntil(MainGameWorld& world, scenes::BotPlayer& bot, int turns) {
     const long long frames = world.PlayOut(bot, 200000);
     EXPECT_TRUE(bot.isFinished) << "stuck after: " << bot.lastAction << ", frames " << frames;
     EXPECT_FALSE(bot.isStuck) << bot.lastAction;
-    EXPECT_GE(portfolio->turns, turns);
+    EXPECT_GE(portfolio->Turns(), turns);
 }
 
 // A turn played with the driver's commands, as a script would: the first hand comes with the
@@ -178,7 +178,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
         world.Runtime().Pause(true);
         const auto* portfolio = world.Scene().Find<game::Portfolio>();
         cash = portfolio->portfolioCash;
-        turns = portfolio->turns;
+        turns = portfolio->Turns();
         for (const game::Startup* company : portfolio->HeldStartups()) {
             held.insert(company->companyName);
         }
@@ -192,7 +192,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
     const auto* portfolio = world.Scene().Find<game::Portfolio>();
     const auto* logic = world.Scene().Find<game::GameLogic>();
     EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash);
-    EXPECT_EQ(portfolio->turns, turns);
+    EXPECT_EQ(portfolio->Turns(), turns);
     EXPECT_EQ(logic->turns, turns);
     EXPECT_FALSE(logic->isNewGame);
     std::set<std::string> restored;
