@@ -136,7 +136,7 @@ TEST(MainGameTest, TheStateShowsWhatIsOnScreen) {
     Driver driver(world);
     json state = driver.Run({"scene MainGame", "seconds 2.5"});
     EXPECT_TRUE(state["UI_LevelUp"]["isPaperShown"].get<bool>());
-    EXPECT_FALSE(state["UI_PitchDeck"]["isShown"].get<bool>());
+    EXPECT_FALSE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
     EXPECT_FALSE(state["GameOverManager"]["isHeadlinePageShown"].get<bool>());
     EXPECT_FALSE(state["GameOverManager"]["isScorePageShown"].get<bool>());
     EXPECT_FALSE(state["GameOverManager"]["isAdButtonShown"].get<bool>());
@@ -145,9 +145,9 @@ TEST(MainGameTest, TheStateShowsWhatIsOnScreen) {
 
     const json card = state["GameLogic"]["cardsOnDeck"][0];
     state = driver.Run({"tap " + Point(card), "frames 2"});
-    EXPECT_TRUE(state["UI_PitchDeck"]["isShown"].get<bool>());
+    EXPECT_TRUE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
     state = driver.Run({"uitap 1060 540", "seconds 0.6"});
-    EXPECT_FALSE(state["UI_PitchDeck"]["isShown"].get<bool>());
+    EXPECT_FALSE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
 
     std::vector<std::string> hold{"down " + Point(card), "frames 2"};
     for (int step = 1; step <= 10; ++step) {

@@ -75,6 +75,10 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
     if (v.IsReading()) {
         return;
     }
+    if (v.IsDump()) {
+        bool isPitchDeckShown = pitchCanvas != nullptr && pitchCanvas->IsActiveInHierarchy();
+        v.Field("isPitchDeckShown", isPitchDeckShown);
+    }
     std::vector<engine::Entity*> table;
     for (const auto& h : cardsOnDeck) {
         table.push_back(h ? &h->GetEntity() : nullptr);

@@ -66,10 +66,6 @@ void UI_PitchDeck::VisitFields(engine::FieldVisitor& v) {
         std::string name = companyName != nullptr ? companyName->text : std::string();
         v.Field("companyName", name);
     }
-    if (v.IsDump()) {
-        bool isShown = GetEntity().IsActiveInHierarchy();
-        v.Field("isShown", isShown);
-    }
 }
 
 void UI_PitchDeck::OnCreate() {

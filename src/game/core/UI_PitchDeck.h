@@ -93,8 +93,6 @@ public:
     // Set by the guided game for its own deck.
     TutorialHooks* manTutorial = nullptr;
 
-    // One panel in the scene, which the driver's state shows.
-    bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
 
     void OpenPitch(engine::Entity& pitchRef);
