@@ -4,8 +4,10 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play test build-release build-test screenshots bench check-content clean
+.PHONY: deps play test build-release build-test screenshots bench check-content install uninstall \
+	deb clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -32,6 +34,19 @@ bench: build-release
 
 check-content: build-release
 	@$(RELEASE_DIR)/capstake --check-content content
+
+# Installs the Release build under PREFIX (DESTDIR is honoured, for staging); uninstall removes
+# exactly the files the last install wrote.
+install: build-release
+	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@bash packaging/uninstall.sh $(RELEASE_DIR)/install_manifest.txt
+
+# The Debian package, written to build/.
+deb: build-release
+	@cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/build/deb >/dev/null
+	@ls $(CURDIR)/build/deb/*.deb
 
 clean:
 	@rm -rf build
