@@ -4,6 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
+SHOT_ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps play test build-release build-test screenshots bench check-content install uninstall \
@@ -27,7 +28,7 @@ test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
 screenshots: build-release
-	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots
+	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots $(SHOT_ARGS)
 
 bench: build-release
 	@bash tools/bench.sh $(RELEASE_DIR)
