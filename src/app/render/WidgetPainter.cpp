@@ -5,6 +5,7 @@
 
 #include "app/art/Palette.h"
 #include "app/render/FontLibrary.h"
+#include "app/render/TextRoom.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/LineRenderer.h"
 #include "engine/physics/ParticleBurst.h"
@@ -62,6 +63,9 @@ Rect Inset(const Rect& r, float by) {
     return {r.min + Vec2{by, by},
             {std::max(0.0f, r.size.x - 2.0f * by), std::max(0.0f, r.size.y - 2.0f * by)}};
 }
+
+// How near the edge of its panel or button a larger label may come, in reference pixels.
+constexpr float kRoomMargin = 10.0f;
 
 float Finite(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
@@ -229,7 +233,8 @@ void WidgetPainter::DrawText(const DrawItem& item, const Rect& box, const std::s
 }
 
 void WidgetPainter::DrawLabel(const engine::Label& label, const DrawItem& item) {
-    Rect box = LocalRect(*item.entity);
+    Rect box = TextRoom::Grow(*item.entity, LocalRect(*item.entity), textScale_, label.align,
+                              label.vAlign, kRoomMargin * item.unitsPerReferencePixel);
     if (item.button.isButton) {
         box.min += item.button.contentShift;
     }
