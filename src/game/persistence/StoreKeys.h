@@ -10,7 +10,9 @@
 // Every key of the save store and of the preference store, with the class that writes it, what
 // it holds and what a reader gets when it is absent. Nothing else in the game spells a key: code
 // names the constants below, so "who writes FirmCash?" is answered here, and a new key is added
-// here first (and to the table at the end of the file, which the tests read).
+// here first (and to the table at the end of the file, which the tests read). The platform's own
+// display preferences (the window's place, the larger text) belong to the engine and are listed
+// in engine/stores/DisplayPreferences.h.
 
 namespace game {
 
