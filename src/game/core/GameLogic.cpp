@@ -509,6 +509,7 @@ void GameLogic::Persist(SaveArchive& a) {
         }
     }
     if (a.Records(keys::Pitches, pool)) {
+        pitches.clear();
         for (const engine::RecordRef& ref : pool) {
             const SO_StartupData* record = nullptr;
             for (const SO_StartupData* p : savedPitchReferences) {
