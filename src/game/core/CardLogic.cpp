@@ -44,7 +44,8 @@ CardLogic::CardLogic() = default;
 CardLogic::~CardLogic() = default;
 
 void CardLogic::VisitFields(engine::FieldVisitor& v) {
-    if (!v.IsReading()) {
+    // The kind, by name and as its flag, is shown to a script; a card is never saved.
+    if (v.IsDump()) {
         std::string kindName = KindName();
         v.Field("kind", kindName);
     }
@@ -78,7 +79,7 @@ void CardLogic::VisitFields(engine::FieldVisitor& v) {
     v.Field("isGameOver", isGameOver);
     v.Field("newspaperActive", newspaperActive);
     v.Field("targetAngles", targetAngles);
-    if (!v.IsReading()) {
+    if (v.IsDump()) {
         for (const CardKindInfo& row : kCardKinds) {
             if (row.flag != nullptr) {
                 bool isOfKind = row.kind == kind;
@@ -98,9 +99,9 @@ Startup* CardLogic::Company() const {
 }
 
 void CardLogic::OnCreate() {
-    engine::Scene& scene = GetScene();
-    gameLogic = scene.Find<GameLogic>();
-    noticeManager = scene.Find<NoticeManager>();
+    gameLogic = Require<GameLogic>();
+    noticeManager = Require<NoticeManager>();
+    investmentSlider_ = Require<UI_InvestmentSlider>();
     anim = GetEntity().GetComponent<engine::Animator>();
     dealTime = 0.0f;
     dealPos = GetEntity().Position();
@@ -135,7 +136,8 @@ engine::Routine CardLogic::StartInfo() {
     if (IsPitch()) {
         SetInvestInfo();
     }
-    uiNewspaper = GetScene().Find<UI_LevelUp>();
+    // Front pages belong to the main game; a card in a scene without them never waits for one.
+    uiNewspaper = FindOptional<UI_LevelUp>();
     if (uiNewspaper == nullptr) {
         newspaperActive = false;
     }
@@ -334,7 +336,7 @@ void CardLogic::OpenInvestmentCanvas() {
         if (gameLogic != nullptr) {
             gameLogic->OpenInvestmentCanvas();
         }
-        ui_InvestmentSlider = GetScene().Find<UI_InvestmentSlider>();
+        ui_InvestmentSlider = investmentSlider_;
         isSliderOn = true;
     }
     if (ui_InvestmentSlider != nullptr) {

@@ -157,6 +157,8 @@ protected:
 private:
     // A side card takes one answer; a pitch's handler judges its own choices.
     void Choose(bool isPositive);
+    // The scene's slider panel, looked up on creation; ui_InvestmentSlider holds it while open.
+    UI_InvestmentSlider* investmentSlider_ = nullptr;
     engine::Routine DealCheck();
     engine::Routine StartInfo();
     void HandleHoldAndRelease();

@@ -8,13 +8,12 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LayoutGroup.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/PowerUps.h"
+#include "game/content/ContentLibrary.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/progression/FirmStats.h"
@@ -282,12 +281,12 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
 
     MakeButton(scene, &score, "SandboxButton", {280.0f, -250.0f}, {520.0f, 88.0f},
                "Keep playing (sandbox)", Style::buttonSecondary, 21)
-        .AddListener([&over, &scene] {
+        .AddListener([&over] {
             over.SandBoxMode();
             over.UnblockCardActions();
-            if (auto* logic = scene.Find<game::GameLogic>()) {
-                logic->UnblockCards();
-                logic->RestartFromAd();
+            if (over.gameLogic != nullptr) {
+                over.gameLogic->UnblockCards();
+                over.gameLogic->RestartFromAd();
             }
         });
     MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f}, "Firm statistics",
@@ -298,16 +297,12 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
     MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f},
                hasMenu ? "Main menu" : "New game", Style::buttonSecondary, 23)
-        .AddListener([&scene, hasMenu] {
-            engine::Runtime& runtime = scene.GetRuntime();
+        .AddListener([&scene, &over, hasMenu] {
             if (hasMenu) {
-                runtime.LoadScene("Menu");
+                scene.GetRuntime().LoadScene("Menu");
                 return;
             }
-            engine::SaveStore& saves = runtime.Saves();
-            saves.SaveFlag("isNewGame", true);
-            saves.SaveInt("GamesPlayed", saves.LoadInt("GamesPlayed", 0) + 1);
-            runtime.LoadScene(runtime.CurrentScene().Name());
+            over.StartNewGame();
         });
 
     headline.SetActive(false);
@@ -399,9 +394,6 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
     engine::Entity& progress = scene.CreateEntity("LevelUp", &canvasRoot);
     progress.AddComponent<engine::AudioSource>();
     auto& levelUp = progress.AddComponent<game::UI_LevelUp>();
-    levelUp.powerUps = &powerUps;
-    levelUp.portfolio = &portfolio;
-    portfolio.ui_LevelUp = &levelUp;
     pieces.levelUp = &levelUp;
     BuildLevelUpPanel(scene, progress, levelUp);
 
