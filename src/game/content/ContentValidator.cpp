@@ -78,6 +78,19 @@ void RequireTexts(std::initializer_list<std::pair<const char*, const std::string
     }
 }
 
+// Card texts and choice labels too long for a card still load, with a warning to shorten them.
+void WarnIfLong(std::initializer_list<std::pair<const char*, const std::string*>> texts, int limit,
+                const char* what, engine::DataReader& reader, ContentReport& report) {
+    for (const auto& [key, text] : texts) {
+        const int length = CharacterCount(*text);
+        if (length > limit) {
+            report.AddWarning(reader.Entry().Get(key).Path() + ": " + std::to_string(length) +
+                              " characters will not fit " + what + " (about " +
+                              std::to_string(limit) + ")");
+        }
+    }
+}
+
 // A gauntlet choice that moves no meter down and keeps or raises the value is no dilemma.
 void CheckChoiceHasACost(const char* side, const std::string& label,
                          std::initializer_list<float> meters, float valueFactor,
@@ -138,7 +151,7 @@ void ContentValidator::Check(const SO_StartupData& record, engine::DataReader& r
 }
 
 void ContentValidator::Check(const SO_RandomEvent& record, engine::DataReader& reader,
-                             const ContentLibrary& library, ContentReport&) {
+                             const ContentLibrary& library, ContentReport& report) {
     CheckId(record.Id(), library.FindRandomEvent(record.Id()), "company event", reader);
     RequireTexts({{"cardTitle", &record.CardTitle()},
                   {"cardText", &record.CardText()},
@@ -157,6 +170,23 @@ void ContentValidator::Check(const SO_RandomEvent& record, engine::DataReader& r
                   {"rfc1", &record.RFC1()},
                   {"rfc2", &record.RFC2()}},
                  reader);
+    WarnIfLong({{"cardText", &record.CardText()},
+                {"leftSuccess", &record.LeftSuccess()},
+                {"leftFail", &record.LeftFail()},
+                {"rightSuccess", &record.RightSuccess()},
+                {"rightFail", &record.RightFail()}},
+               longestCardText, "the card", reader, report);
+    WarnIfLong({{"leftChoice", &record.LeftChoice()},
+                {"rightChoice", &record.RightChoice()},
+                {"lsc1", &record.LSC1()},
+                {"lsc2", &record.LSC2()},
+                {"lfc1", &record.LFC1()},
+                {"lfc2", &record.LFC2()},
+                {"rsc1", &record.RSC1()},
+                {"rsc2", &record.RSC2()},
+                {"rfc1", &record.RFC1()},
+                {"rfc2", &record.RFC2()}},
+               longestLabel, "a choice label", reader, report);
     CheckEffectCode(record.LeftEffectSuc(), "leftEffectSuccess", reader);
     CheckEffectCode(record.LeftEffectFail(), "leftEffectFail", reader);
     CheckEffectCode(record.RightEffectSuc(), "rightEffectSuccess", reader);
@@ -170,6 +200,8 @@ void ContentValidator::Check(const SO_GlobalEvent& record, engine::DataReader& r
                   {"eventDescription", &record.EventDescription()},
                   {"image", &record.Image()}},
                  reader);
+    WarnIfLong({{"eventDescription", &record.EventDescription()}}, longestCardText, "the card",
+               reader, report);
     const std::vector<std::string>& names = record.Sectors();
     if (names.empty()) {
         reader.AddFault("affectedSectors", "is empty; a global event moves at least one sector");
@@ -204,6 +236,17 @@ void ContentValidator::Check(const SO_StoryData& record, engine::DataReader& rea
                   {"rc2", &record.RC2()},
                   {"image", &record.Image()}},
                  reader);
+    WarnIfLong({{"cardText", &record.CardText()},
+                {"leftSuccess", &record.LeftSuccess()},
+                {"rightSuccess", &record.RightSuccess()}},
+               longestCardText, "the card", reader, report);
+    WarnIfLong({{"leftChoice", &record.LeftChoice()},
+                {"rightChoice", &record.RightChoice()},
+                {"lc1", &record.LC1()},
+                {"lc2", &record.LC2()},
+                {"rc1", &record.RC1()},
+                {"rc2", &record.RC2()}},
+               longestLabel, "a choice label", reader, report);
     if (record.CharacterId().empty()) {
         return;
     }
@@ -260,6 +303,9 @@ void ContentValidator::Check(const SO_BoardGame& record, engine::DataReader& rea
                   {"leftChoice", &record.LeftChoice()},
                   {"rightChoice", &record.RightChoice()}},
                  reader);
+    WarnIfLong({{"bodytext", &record.BodyText()}}, longestCardText, "the card", reader, report);
+    WarnIfLong({{"leftChoice", &record.LeftChoice()}, {"rightChoice", &record.RightChoice()}},
+               longestLabel, "a choice label", reader, report);
     // A right swipe takes the meter changes named Left and the value factor named Right.
     CheckChoiceHasACost("right", record.RightChoice(),
                         {record.MoraleEffectLeft(), record.FinancesEffectLeft(),

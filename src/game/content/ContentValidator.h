@@ -54,6 +54,10 @@ public:
     static constexpr int lastEffectCode = 9;
     // A pitch summary has two lines of a card; a little slack before we nag.
     static constexpr int longestSummary = 120;
+    // An event's, a story's or a gauntlet card's text has four lines of a card; a choice label
+    // three or four words.
+    static constexpr int longestCardText = 140;
+    static constexpr int longestLabel = 24;
 };
 
 }  // namespace game

@@ -381,7 +381,7 @@ TEST(ContentLoader, StoriesFindTheirTellersInAnyFile) {
     EXPECT_EQ(slips.library.Stories(2).size(), 1u);
 }
 
-TEST(ContentLoader, AGauntletChoiceThatCostsNothingIsFlagged) {
+TEST(ContentLoader, AGauntletCardThatIsNoDilemmaOrTooLongIsFlagged) {
     struct Case {
         const char* name;
         std::string card;
@@ -399,6 +399,10 @@ TEST(ContentLoader, AGauntletChoiceThatCostsNothingIsFlagged) {
          With(goodCard, R"("moraleEffectRight": -0.1)", R"("moraleEffectRight": 0)"),
          at + "left choice \"l\" costs nothing: no meter falls (the ...EffectRight fields) and "
               "leftEffectValue is 1 or more"},
+        {"a label too long for the card",
+         With(goodCard, R"("leftChoice": "l")", R"("leftChoice": "Renegotiate every contract")"),
+         "warning: gauntlet.json: gauntletCards entry 0 (\"a\"): field \"leftChoice\": 26 "
+         "characters will not fit a choice label (about 24)"},
         {"a lower value is a cost too",
          With(With(goodCard, R"("moraleEffectRight": -0.1)", R"("moraleEffectRight": 0)"),
               R"("leftEffectValue": 1)", R"("leftEffectValue": 0.9)"),
