@@ -80,13 +80,13 @@ void BuildSectorManager(engine::Scene& scene, engine::Entity& root,
 // The market table, from its panel's centre: the sector list on the left, with its heading
 // over it, and the chart of the chosen sector on the right.
 struct Market {
-    static constexpr Row titleRow{408.0f, 68.0f};
+    static constexpr Row titleRow{398.0f, 68.0f};
     static constexpr float listX = -270.0f;
-    static constexpr Row headerRow{341.0f, 48.0f};
+    static constexpr Row headerRow{331.0f, 48.0f};
     static constexpr float rowWidth = 1000.0f;
     static constexpr float rowHeight = 72.0f;
     static constexpr float rowSpacing = 8.0f;
-    static constexpr Box list{{listX, -53.0f}, {rowWidth + 20.0f, 730.0f}};
+    static constexpr Box list{{listX, -53.0f}, {rowWidth + 20.0f, 710.0f}};
     static constexpr Column title{listX - rowWidth * 0.5f, rowWidth};
     // The columns of a row and of the heading, from the row's centre.
     static constexpr Column name{-480.0f, 300.0f};
@@ -95,7 +95,7 @@ struct Market {
     static constexpr Column theory{160.0f, 320.0f};
     static constexpr float textHeight = rowHeight - 12.0f;
 
-    static constexpr Box chartPanel{{525.0f, 38.0f}, {540.0f, 595.0f}};
+    static constexpr Box chartPanel{{525.0f, 28.0f}, {540.0f, 595.0f}};
     static constexpr Box chartTitle{{0.0f, 245.0f}, {500.0f, 58.0f}};
     static constexpr Box chart{{0.0f, -19.0f}, {480.0f, 422.0f}};
     static constexpr Box chartHint{{0.0f, -254.0f}, {500.0f, 58.0f}};

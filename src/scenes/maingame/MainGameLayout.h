@@ -65,7 +65,7 @@ struct MainGameLayout {
     static constexpr Box helpButton{{1860.0f, 70.0f}, {80.0f, 80.0f}};
 
     // The screens of the navigation bar.
-    static constexpr Box marketTable{{1060.0f, 540.0f}, {1640.0f, 920.0f}};
+    static constexpr Box marketTable{{1060.0f, 500.0f}, {1640.0f, 900.0f}};
     static constexpr Box firmPanel{{1060.0f, 500.0f}, {1400.0f, 820.0f}};
 
     // The full-screen pages: the newspaper, the end screen and the statistics.
