@@ -107,9 +107,9 @@ const char* CardLogic::KindName() const {
 }
 
 void CardLogic::OnCreate() {
-    engine::Scene& scene = GetScene();
-    gameLogic = scene.Find<GameLogic>();
-    noticeManager = scene.Find<NoticeManager>();
+    gameLogic = Require<GameLogic>();
+    noticeManager = Require<NoticeManager>();
+    investmentSlider_ = Require<UI_InvestmentSlider>();
     anim = GetEntity().GetComponent<engine::Animator>();
     dealTime = 0.0f;
     dealPos = GetEntity().Position();
@@ -144,7 +144,8 @@ engine::Routine CardLogic::StartInfo() {
     if (startupCard) {
         SetInvestInfo();
     }
-    uiNewspaper = GetScene().Find<UI_LevelUp>();
+    // Front pages belong to the main game; a card in a scene without them never waits for one.
+    uiNewspaper = FindOptional<UI_LevelUp>();
     if (uiNewspaper == nullptr) {
         newspaperActive = false;
     }
@@ -351,7 +352,7 @@ void CardLogic::OpenInvestmentCanvas() {
         if (gameLogic != nullptr) {
             gameLogic->OpenInvestmentCanvas();
         }
-        ui_InvestmentSlider = GetScene().Find<UI_InvestmentSlider>();
+        ui_InvestmentSlider = investmentSlider_;
         isSliderOn = true;
     }
     if (ui_InvestmentSlider != nullptr) {

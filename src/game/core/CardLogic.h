@@ -144,6 +144,9 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // The scene's slider panel, looked up on creation; ui_InvestmentSlider holds it while open.
+    UI_InvestmentSlider* investmentSlider_ = nullptr;
+
     // Shared by both swipes: a global event is launched once, the same way left or right.
     void LaunchGlobalEvent();
     engine::Routine DealCheck();

@@ -156,8 +156,8 @@ void BotPlayer::OnUpdate() {
 }
 
 void BotPlayer::NoteProgress() {
-    if (portfolio_->turns != lastTurns_) {
-        lastTurns_ = portfolio_->turns;
+    if (portfolio_->Turns() != lastTurns_) {
+        lastTurns_ = portfolio_->Turns();
         lastProgressTime_ = GetScene().Clock().Time();
     }
 }
@@ -166,7 +166,7 @@ void BotPlayer::Decide() {
     if (HandleEndScreens() || IsDone()) {
         return;
     }
-    if (portfolio_->turns >= stopAtTurns) {
+    if (portfolio_->Turns() >= stopAtTurns) {
         isFinished = true;
         return;
     }

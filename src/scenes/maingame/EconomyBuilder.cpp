@@ -8,7 +8,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -391,12 +390,12 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
 
     MakeButton(kit, &score, "SandboxButton", Score::buttons[1].At(Score::upperButtons),
                "Keep playing (sandbox)", Style::secondaryPill, 21)
-        .AddListener([&over, &scene] {
+        .AddListener([&over] {
             over.SandBoxMode();
             over.UnblockCardActions();
-            if (auto* logic = scene.Find<game::GameLogic>()) {
-                logic->UnblockCards();
-                logic->RestartFromAd();
+            if (over.gameLogic != nullptr) {
+                over.gameLogic->UnblockCards();
+                over.gameLogic->RestartFromAd();
             }
         });
     MakeButton(kit, &score, "StatsButton", Score::buttons[0].At(Score::lowerButtons),
@@ -407,16 +406,12 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
     MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons),
                hasMenu ? "Main menu" : "New game", Style::secondaryPill, 23)
-        .AddListener([&scene, hasMenu] {
-            engine::Runtime& runtime = scene.GetRuntime();
+        .AddListener([&scene, &over, hasMenu] {
             if (hasMenu) {
-                runtime.LoadScene("Menu");
+                scene.GetRuntime().LoadScene("Menu");
                 return;
             }
-            engine::SaveStore& saves = runtime.Saves();
-            saves.SaveFlag("isNewGame", true);
-            saves.SaveInt("GamesPlayed", saves.LoadInt("GamesPlayed", 0) + 1);
-            runtime.LoadScene(runtime.CurrentScene().Name());
+            over.StartNewGame();
         });
 
     headline.SetActive(false);
@@ -518,9 +513,6 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
     engine::Entity& progress = scene.CreateEntity("LevelUp", &canvasRoot);
     progress.AddComponent<engine::AudioSource>();
     auto& levelUp = progress.AddComponent<game::UI_LevelUp>();
-    levelUp.powerUps = &powerUps;
-    levelUp.portfolio = &portfolio;
-    portfolio.ui_LevelUp = &levelUp;
     pieces.levelUp = &levelUp;
     BuildLevelUpPanel(scene, progress, levelUp);
 
