@@ -88,8 +88,6 @@ class SceneKit {
 public:
     explicit SceneKit(engine::Scene& scene) : scene_(scene) {}
 
-    engine::Scene& GetScene() const { return scene_; }
-
     engine::Entity& Node(engine::Entity* parent, const NodeDesc& desc) const;
     engine::Entity& Layer(engine::Entity* parent, const LayerDesc& desc) const;
     engine::Image& Panel(engine::Entity* parent, const PanelDesc& desc) const;

@@ -16,10 +16,6 @@ struct Box {
     constexpr float Bottom() const { return centre.y - size.y * 0.5f; }
     constexpr Box Moved(engine::Vec2 by) const { return {centre + by, size}; }
     constexpr Box Resized(engine::Vec2 newSize) const { return {centre, newSize}; }
-    // Smaller by `margin` on every side.
-    constexpr Box Inset(float margin) const {
-        return {centre, size - engine::Vec2{2.0f * margin, 2.0f * margin}};
-    }
     // A box of `newSize` on the same line, `gap` left of this one.
     constexpr Box NextLeft(engine::Vec2 newSize, float gap) const {
         return {{Left() - gap - newSize.x * 0.5f, centre.y}, newSize};
@@ -32,8 +28,6 @@ struct Box {
 struct Row {
     float y;
     float height;
-
-    constexpr Row Below(float drop, float newHeight) const { return {y - drop, newHeight}; }
 };
 
 // A column of a panel: where its left edge is and how wide it is.
@@ -45,10 +39,6 @@ struct Column {
     constexpr float Right() const { return left + width; }
     // The column's box in `row`.
     constexpr Box At(Row row) const { return {{Centre(), row.y}, {width, row.height}}; }
-    // A box of its own size in `row`, its left edge on the column's.
-    constexpr Box AtLeft(Row row, float boxWidth) const {
-        return {{left + boxWidth * 0.5f, row.y}, {boxWidth, row.height}};
-    }
     // The index-th of `count` equal columns side by side in this one, `gap` apart.
     constexpr Column Part(int index, int count, float gap) const {
         const float partWidth =
