@@ -209,7 +209,11 @@ void Portfolio::ProgressTurn() {
         portfolioCash -= runningCosts;
     }
     if (portfolioCash < 0.0f) {
-        GameOver();
+        // A firm playing on in sandbox has lost once already: its debts are written off and
+        // play goes on, with the goals still there to be reached.
+        if (!isSandbox) {
+            GameOver();
+        }
         portfolioCash = 0.0f;
         if (cashText != nullptr) {
             cashText->text = "£0";
@@ -239,7 +243,8 @@ void Portfolio::ProgressTurn() {
 
     totalAssets = portfolioCash + portfolioValue;
     RecordHistory();
-    if (portfolioCash > 0.0f) {
+    // A sandbox firm at no cash still hears of its companies: a sale is its only way back.
+    if (portfolioCash > 0.0f || isSandbox) {
         StartRoutine(CheckForUpdates());
     }
     UiValueUpdate();

@@ -40,9 +40,14 @@ TEST_F(FirmStatsTest, GameEndedAgainAfterAnAdvertCountsItsLatestFiguresOnce) {
     EXPECT_EQ(Saves().LoadInt("TotalExits", -1), 3);
     EXPECT_EQ(Saves().LoadInt("TotalTurns", -1), 102);
 
+    // In sandbox play the firm can no longer go broke; it ends again when it reaches a goal.
     Over().SandBoxMode();
-    EndGame(900000.0f, 3);
+    EndGame(700000.0f, 3);
+    EXPECT_FLOAT_EQ(LifetimeMade(), 1500000.0f);
+    EXPECT_EQ(Stats().gameOverIndex, 2);
+    EndGame(900000.0f, game::Portfolio::exitGoal);
     EXPECT_FLOAT_EQ(LifetimeMade(), 1900000.0f);
+    EXPECT_EQ(Saves().LoadInt("TotalExits", -1), game::Portfolio::exitGoal);
     EXPECT_EQ(Stats().gameOverIndex, 3);
 }
 

@@ -180,5 +180,29 @@ TEST_F(GameOverTest, SandboxClearsTheEndScreenWithoutTouchingTheSave) {
     EXPECT_EQ(Over().canvasIndex, 0);
 }
 
+// The sandbox button used to lie: the cash was still below zero, so the next turn ended the game
+// again. In sandbox play running out of money ends nothing; reaching a goal still does.
+TEST_F(GameOverTest, SandboxPlaySurvivesNoCashAndStillReportsAGoal) {
+    Build({.runningCosts = 500.0f});
+    LoseATurn();
+    Over().OpenGameOverCanvas();
+    Over().SandBoxMode();
+    for (int i = 0; i < 3; ++i) {
+        Turn();
+        EXPECT_FALSE(Firm().isGameOver) << "turn " << i;
+        EXPECT_FALSE(PageShown(0));
+        EXPECT_FALSE(PageShown(1));
+        EXPECT_FLOAT_EQ(Firm().portfolioCash, 0.0f);
+    }
+
+    Firm().exits = game::Portfolio::exitGoal;
+    Turn();
+    EXPECT_TRUE(Firm().isGameOver);
+    EXPECT_TRUE(Over().gameWon);
+    EXPECT_EQ(Over().winType, game::Portfolio::winExits);
+    EXPECT_TRUE(PageShown(0));
+    EXPECT_EQ(Saves().LoadInt("ExitGamesWon", 0), 1);
+}
+
 }  // namespace
 }  // namespace economy_tests
