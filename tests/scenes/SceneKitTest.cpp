@@ -100,9 +100,9 @@ TEST(SceneLayout, PartsOfAColumnFillItWithTheirGaps) {
 // of the main game lies on the screen.
 TEST(SceneLayout, TheMainGamePanelsSitOnTheScreenWithoutOverlaps) {
     using Layout = scenes::MainGameLayout;
-    const Box row[] = {Layout::failFlag, Layout::valueReadout, Layout::cashReadout,
-                       Layout::turnsReadout};
-    for (int i = 1; i < 4; ++i) {
+    const Box row[] = {Layout::failFlag, Layout::valueReadout, Layout::runwayReadout,
+                       Layout::cashReadout, Layout::turnsReadout};
+    for (int i = 1; i < 5; ++i) {
         EXPECT_FLOAT_EQ(row[i].Left() - row[i - 1].Right(), Layout::readoutGap) << i;
         EXPECT_FLOAT_EQ(row[i].centre.y, row[0].centre.y) << i;
     }
@@ -110,15 +110,25 @@ TEST(SceneLayout, TheMainGamePanelsSitOnTheScreenWithoutOverlaps) {
     const Box panels[] = {Layout::failFlag,     Layout::turnsReadout, Layout::investmentBanner,
                           Layout::levelUpPanel, Layout::sliderStrip,  Layout::binStrip,
                           Layout::pitchDeck,    Layout::helpPanel,    Layout::helpButton,
-                          Layout::marketTable,  Layout::firmPanel};
+                          Layout::marketTable,  Layout::firmPanel,    Layout::failingNote};
     for (const Box& panel : panels) {
         EXPECT_GE(panel.Left(), screen.Left());
         EXPECT_LE(panel.Right(), screen.Right());
         EXPECT_GE(panel.Bottom(), screen.Bottom());
         EXPECT_LE(panel.Top(), screen.Top());
     }
-    // The screens of the navigation bar stay clear of the figures along the top.
-    EXPECT_LE(Layout::marketTable.Top(), Layout::turnsReadout.Bottom());
+    // The screens of the navigation bar stay clear of the figures along the top, and so do the
+    // strips shown while a card is held: the cash stays in sight while a price is chosen.
+    for (const Box& under :
+         {Layout::marketTable, Layout::sliderStrip, Layout::binStrip, Layout::failingNote}) {
+        EXPECT_LE(under.Top(), Layout::turnsReadout.Bottom());
+    }
+    // The level-up panel stays off the notice card.
+    const float noticeRight =
+        (scenes::EventsLayout::cardPlace.x + scenes::EventsLayout::cardSize.x * 0.5f) *
+            scenes::ScreenLayout::pixelsPerUnit +
+        scenes::ScreenLayout::centre.x;
+    EXPECT_GE(Layout::levelUpPanel.Left(), noticeRight);
 }
 
 }  // namespace

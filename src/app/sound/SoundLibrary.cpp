@@ -328,6 +328,19 @@ Clip UiSweep(bool isOpening) {
     return Finish(synth, kUiPeak);
 }
 
+// The cash is running short: two soft falling notes, repeated, a nudge rather than an alarm.
+Clip RunwayWarning() {
+    Synth synth(Synth::FramesFor(0.9f), false, 0x3a7e0001u);
+    const float notes[] = {76.0f, 71.0f, 76.0f, 71.0f};
+    for (int i = 0; i < 4; ++i) {
+        ToneDef voice = Tone(Waveform::Triangle, Synth::NoteHz(notes[i]), 0.09f,
+                             {0.005f, 0.08f, 0.3f, 0.08f}, 0.35f);
+        voice.pan = i % 2 == 0 ? -0.1f : 0.1f;
+        synth.AddTone(voice, 0.18f * static_cast<float>(i));
+    }
+    return Finish(synth, kUiPeak);
+}
+
 Clip LevelUp() {
     Synth synth(Synth::FramesFor(2.2f), false, 0x1e7e1001u);
     const float run[] = {72.0f, 76.0f, 79.0f, 84.0f, 88.0f};
@@ -369,13 +382,14 @@ SoundLibrary::SoundLibrary() {
     clips["ui/open"] = UiSweep(true);
     clips["ui/close"] = UiSweep(false);
     clips["levelup"] = LevelUp();
+    clips["warning/runway"] = RunwayWarning();
 }
 
 std::vector<std::string> SoundLibrary::EffectNames() {
     return {"card/deal",   "card/deal2",  "card/deal3",  "card/shuffle", "card/flip",
             "coins",       "sting/win",   "sting/loss",  "sale",         "bankruptcy",
             "ipo/fanfare", "ball/bounce", "ball/basket", "golf/swing",   "golf/hole",
-            "ui/click",    "ui/open",     "ui/close",    "levelup"};
+            "ui/click",    "ui/open",     "ui/close",    "levelup",      "warning/runway"};
 }
 
 std::vector<std::string> SoundLibrary::MusicNames() {

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
+#include "engine/widgets/Label.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/Startup.h"
 #include "game/content/ContentLibrary.h"
@@ -16,6 +17,7 @@
 #include "game/core/RandomEventDealer.h"
 #include "game/core/StoryDealer.h"
 #include "game/core/TutorialHooks.h"
+#include "game/core/UICompanyCard.h"
 #include "game/economy/Portfolio.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/SavedGame.h"
@@ -297,6 +299,11 @@ void GameLogic::CloseInvestmentCanvas() {
 }
 
 void GameLogic::OpenBinCanvas() {
+    if (binCountText != nullptr) {
+        const int next = std::min(rejectIndex + 1, kRejectionsPerTurn);
+        binCountText->text = std::to_string(next) + " of " + std::to_string(kRejectionsPerTurn) +
+                             " rejections" + (next == kRejectionsPerTurn ? ": ends the turn" : "");
+    }
     SetShown(binCanvas, true);
 }
 
@@ -422,6 +429,9 @@ void GameLogic::DealRejectedPitch(int i) {
     rejectedPitches.erase(rejectedPitches.begin() + k);
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
+    }
+    if (UICompanyCard* face = card.GetComponent<UICompanyCard>()) {
+        face->MarkReoffered();
     }
     if (Startup* startup = company.GetComponent<Startup>(); startup && startup->turnsLeft <= 1) {
         startup->turnsLeft += 1;

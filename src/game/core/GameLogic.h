@@ -10,6 +10,7 @@
 namespace engine {
 class AudioSource;
 class Entity;
+class Label;
 }  // namespace engine
 
 namespace game {
@@ -71,6 +72,8 @@ public:
     engine::Entity* pitchCanvas = nullptr;
     engine::Entity* investmentCanvas = nullptr;
     engine::Entity* binCanvas = nullptr;
+    // On the bin, which rejection of the turn letting go would be ("1 of 2 rejections").
+    engine::Label* binCountText = nullptr;
     engine::Entity* tutorialCanvas = nullptr;
 
     // Clip names of the sound library; each card sound picks one at random.

@@ -1,13 +1,16 @@
 #include "game/core/UICompanyCard.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/CompanyTeam.h"
 #include "game/companies/Startup.h"
+#include "game/core/UI_InvestmentSlider.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/NumberFormat.h"
+#include "game/economy/Portfolio.h"
 
 namespace game {
 
@@ -29,6 +32,43 @@ void SetSprite(engine::Image* image, const std::string& sprite) {
 
 void UICompanyCard::VisitFields(engine::FieldVisitor& v) {
     v.Field("cost", cost);
+    v.Field("isReoffered", isReoffered);
+    if (v.IsDump()) {
+        v.Field("isOutOfReach", isOutOfReach);
+    }
+}
+
+void UICompanyCard::OnCreate() {
+    portfolio = FindOptional<Portfolio>();
+    if (outOfReach != nullptr) {
+        outOfReach->SetActive(false);
+    }
+}
+
+void UICompanyCard::OnUpdate() {
+    RefreshReach();
+}
+
+void UICompanyCard::MarkReoffered() {
+    isReoffered = true;
+    if (face != nullptr && !reofferedFace.empty()) {
+        face->sprite = reofferedFace;
+    }
+}
+
+void UICompanyCard::RefreshReach() {
+    if (startup_ == nullptr || portfolio == nullptr) {
+        return;
+    }
+    const float smallest = UI_InvestmentSlider::Price(
+        UI_InvestmentSlider::minShare, startup_->equityInRound, startup_->costPercent);
+    const bool isOut = smallest > portfolio->portfolioCash;
+    if (isOut != isOutOfReach) {
+        isOutOfReach = isOut;
+        if (outOfReach != nullptr) {
+            outOfReach->SetActive(isOut);
+        }
+    }
 }
 
 void UICompanyCard::OnStart() {

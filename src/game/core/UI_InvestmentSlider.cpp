@@ -1,10 +1,12 @@
 #include "game/core/UI_InvestmentSlider.h"
 
+#include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/NumberFormat.h"
+#include "game/economy/Portfolio.h"
 
 namespace game {
 
@@ -20,7 +22,12 @@ void UI_InvestmentSlider::VisitFields(engine::FieldVisitor& v) {
         v.Field("maxPoint", m);
         std::string price = ui_cost != nullptr ? ui_cost->text : std::string();
         v.Field("ui_cost", price);
+        v.Field("isOverCash", isOverCash);
     }
+}
+
+void UI_InvestmentSlider::OnCreate() {
+    portfolio = FindOptional<Portfolio>();
 }
 
 void UI_InvestmentSlider::SetSliderValues(float roundEquity, float cardCostPercent,
@@ -41,7 +48,7 @@ void UI_InvestmentSlider::SetSliderValues(float roundEquity, float cardCostPerce
         t = 1.0f;
     }
     percentDistAlong = t;
-    cost = costPercent * (t * equityOnOffer * 100.0f);
+    cost = Price(t, equityOnOffer, costPercent);
     if (investmentSlider != nullptr) {
         investmentSlider->SetValueWithoutNotify(t);
     }
@@ -63,6 +70,24 @@ void UI_InvestmentSlider::UpdateText() {
         ui_cost->text =
             MoneyDisplay::FormatSlider(cost, percentDistAlong * equityOnOffer, ui_cost->text);
     }
+    if (portfolio == nullptr) {
+        return;
+    }
+    const float cash = portfolio->portfolioCash;
+    isOverCash = cost > cash;
+    if (ui_cost != nullptr) {
+        ui_cost->colour = isOverCash ? overCashColour : priceColour;
+    }
+    if (ui_cash != nullptr) {
+        const std::string figure = MoneyDisplay::FormatOnce(MoneyVariant::FullScale, cash, "");
+        ui_cash->text =
+            isOverCash ? "more than your cash (" + figure + ")" : "Your cash: " + figure;
+        ui_cash->colour = isOverCash ? overCashColour : cashColour;
+    }
+}
+
+float UI_InvestmentSlider::Price(float share, float equity, float costPercent) {
+    return costPercent * (share * equity * 100.0f);
 }
 
 float UI_InvestmentSlider::GetPercentageAlong(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {

@@ -12,6 +12,8 @@ class Slider;
 
 namespace game {
 
+class Portfolio;
+
 // The investment slider panel. The held pitch card is its handle: the higher the card is held
 // along the track from oPoint to maxPoint, the larger the share of the funding round it buys.
 class UI_InvestmentSlider : public engine::Component {
@@ -30,6 +32,16 @@ public:
     engine::Label* ui_totalEquity = nullptr;
     engine::Label* ui_minEquity = nullptr;
     engine::Label* ui_cost = nullptr;
+    // Under the price, the firm's cash; above it, the price turns overCashColour and the line
+    // says so before the card is let go.
+    engine::Label* ui_cash = nullptr;
+    engine::Colour priceColour{};
+    engine::Colour cashColour{};
+    engine::Colour overCashColour{};
+    bool isOverCash = false;
+
+    // Looked up on creation; a scene without a firm (the showcase) has no cash to compare.
+    Portfolio* portfolio = nullptr;
 
     // One panel in the scene, which the driver's state shows.
     bool IsManager() const override { return true; }
@@ -40,8 +52,14 @@ public:
     // The share of the company bought: percentDistAlong x equityOnOffer.
     float ReturnPercentage() const;
     void UpdateText();
+    // The price of `share` of the round (0.01 to 1) when `equity` of the company is on offer
+    // at `costPercent` pounds a percent.
+    static float Price(float share, float equity, float costPercent);
     // Where c falls along a..b: 0 at a, 1 at b; 0 for a track of no length.
     static float GetPercentageAlong(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c);
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -57,17 +57,23 @@ struct CardFace {
     static constexpr Box stage{{0.0f, 2.06f}, {width - 0.9f, 0.3f}};
     static constexpr Box name{{-0.1f, 1.62f}, {width - 0.7f, 0.5f}};
     static constexpr float officerSpacing = 0.95f;
-    static constexpr Box portrait{{0.0f, 0.78f}, {0.62f, 0.62f}};
-    static constexpr Box firstName{{0.0f, 0.32f}, {0.92f, 0.28f}};
-    static constexpr Box summary{{0.0f, -0.52f}, {width - 0.3f, 1.3f}};
-    static constexpr Box sector{{0.0f, -1.45f}, {width - 0.3f, 0.32f}};
+    static constexpr Box portrait{{0.0f, 0.88f}, {0.56f, 0.56f}};
+    static constexpr Box firstName{{0.0f, 0.45f}, {0.92f, 0.26f}};
+    static constexpr Box summary = CoreLayout::pitchSummary;
+    static constexpr Box sector{{0.0f, -1.53f}, {width - 0.3f, 0.3f}};
     static constexpr Box cost{{0.0f, -2.06f}, {width - 0.3f, 0.42f}};
+    // Across the founders' faces: a pitch the firm cannot afford even a sliver of.
+    static constexpr Box outOfReach{{0.0f, 0.72f}, {2.5f, 0.48f}};
+    static constexpr Box outOfReachText{{}, {2.3f, 0.42f}};
 
     static constexpr TextStyle stageText = Style::label.In(Style::onDark).ShrinksTo(kMin);
     static constexpr TextStyle nameText{Style::subtitleSize, Style::minTextSize, Style::onDark,
                                         true};
     static constexpr TextStyle firstNameText = Style::label.In(Style::ink).ShrinksTo(kMin);
-    static constexpr TextStyle summaryText = Style::caption.In(Style::ink).ShrinksTo(kMin);
+    // One size on every card, so that a row reads evenly; the texts are written to fit it.
+    static constexpr TextStyle summaryText =
+        Style::caption.In(Style::ink).ShrinksTo(Style::captionSize);
+    static constexpr TextStyle outOfReachLabel = Style::caption.In(Style::onDark).Bold();
     static constexpr TextStyle sectorText{Style::smallCaptionSize, kMin, Style::sectorInk, true};
     static constexpr TextStyle costText = Style::body.Bold().ShrinksTo(kMin);
 };
@@ -139,9 +145,10 @@ struct Readout {
 // The strip over the table while a card is held up: the company and the price, the share
 // bar between the smallest share and the whole round, and the invest light on the left.
 struct Strip {
-    static constexpr Box title{{-250.0f, 48.0f}, {560.0f, 48.0f}};
-    static constexpr Box cost{{250.0f, 48.0f}, {540.0f, 56.0f}};
-    static constexpr Box track{{0.0f, -30.0f}, {860.0f, 34.0f}};
+    static constexpr Box title{{-250.0f, 58.0f}, {560.0f, 48.0f}};
+    static constexpr Box cost{{250.0f, 58.0f}, {540.0f, 56.0f}};
+    static constexpr Box track{{0.0f, -6.0f}, {860.0f, 34.0f}};
+    static constexpr Box cash{{250.0f, -62.0f}, {540.0f, 40.0f}};
     static constexpr Vec2 endSize{90.0f, 40.0f};
     static constexpr Box minEquity{{track.Left() - 65.0f, track.centre.y}, endSize};
     static constexpr Box totalEquity{{track.Right() + 65.0f, track.centre.y}, endSize};
@@ -151,12 +158,16 @@ struct Strip {
     static constexpr TextStyle costText{Style::subtitleSize, kMin, Style::priceInk, true,
                                         engine::TextAlign::Right};
     static constexpr TextStyle endText = Style::caption.In(Style::onDark).ShrinksTo(kMin);
+    static constexpr TextStyle cashText = Style::caption.In(Style::panelShade).Bold().Right();
+    // Red on the dark strip, light enough to read.
+    static constexpr engine::Colour overCash = engine::Colour::Rgb(0xFF, 0x6B, 0x5E);
 };
 
 struct Bin {
     static constexpr Box light{{-220.0f, 0.0f}, {120.0f, 120.0f}};
     static constexpr Box icon = light.Resized({64.0f, 64.0f});
-    static constexpr Box hint{{60.0f, 0.0f}, {400.0f, 60.0f}};
+    static constexpr Box hint{{60.0f, 22.0f}, {420.0f, 52.0f}};
+    static constexpr Box count{{60.0f, -30.0f}, {420.0f, 40.0f}};
 };
 
 struct Help {
@@ -205,10 +216,11 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
     card.AddComponent<game::CardLogic>();
     game::UICompanyCard& face = card.AddComponent<game::UICompanyCard>();
 
-    kit.Picture(&card, {.name = "Face",
-                        .box = {{}, CoreLayout::cardSize},
-                        .sprite = "card/face/pitch",
-                        .keepsAspect = false});
+    face.face = &kit.Picture(&card, {.name = "Face",
+                                     .box = {{}, CoreLayout::cardSize},
+                                     .sprite = "card/face/pitch",
+                                     .keepsAspect = false});
+    face.reofferedFace = "card/face/rejected";
     face.companyStage = &kit.Text(
         &card, {.name = "CompanyStage", .box = CardFace::stage, .style = CardFace::stageText});
     face.companyName = &kit.Text(
@@ -232,6 +244,18 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
         &card, {.name = "MarketSector", .box = CardFace::sector, .style = CardFace::sectorText});
     face.investmentCost = &kit.Text(
         &card, {.name = "InvestmentCost", .box = CardFace::cost, .style = CardFace::costText});
+    Entity& stamp =
+        kit.Panel(&card,
+                  {.name = "OutOfReach",
+                   .box = CardFace::outOfReach,
+                   .style = Style::Flat(Style::loss).Rounded(CardFace::outOfReach.size.y * 0.5f)})
+            .GetEntity();
+    kit.Text(&stamp, {.name = "OutOfReachText",
+                      .box = CardFace::outOfReachText,
+                      .text = "Out of reach",
+                      .style = CardFace::outOfReachLabel});
+    stamp.SetActive(false);
+    face.outOfReach = &stamp;
     return card;
 }
 
@@ -407,6 +431,11 @@ void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
         &strip, {.name = "Title", .box = Strip::title, .style = kFigure.In(Style::onDark)});
     slider.ui_cost =
         &kit.Text(&strip, {.name = "Cost", .box = Strip::cost, .style = Strip::costText});
+    slider.ui_cash =
+        &kit.Text(&strip, {.name = "CashLine", .box = Strip::cash, .style = Strip::cashText});
+    slider.priceColour = Strip::costText.colour;
+    slider.cashColour = Strip::cashText.colour;
+    slider.overCashColour = Strip::overCash;
     Entity& track = kit.Node(&strip, {.name = "Track", .box = Strip::track});
     engine::Slider& bar = track.AddComponent<engine::Slider>();
     bar.isPressable = false;
@@ -438,6 +467,8 @@ void BuildBin(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
                     .box = Bin::hint,
                     .text = "Let go to reject",
                     .style = kFigure.In(Style::onDark)});
+    logic.binCountText = &kit.Text(
+        &bin, {.name = "RejectCount", .box = Bin::count, .style = Strip::cashText.Left()});
     bin.AddComponent<engine::Animator>();
     bin.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade).duration = 0.15f;
     logic.binCanvas = &bin;

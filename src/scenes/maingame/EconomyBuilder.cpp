@@ -8,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Focusable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -16,6 +17,8 @@
 #include "game/content/ContentLibrary.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
+#include "game/economy/UI_FailingNote.h"
+#include "game/economy/UI_Runway.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
@@ -46,6 +49,22 @@ struct Readout {
     static constexpr TextStyle captionText = Style::caption.In(Style::panelShade).Left();
     static constexpr TextStyle valueText =
         Style::body.Sized(Style::readoutSize).In(Style::onDark).Bold().Right();
+};
+
+// The running costs and the turns the cash lasts, two lines in one pill.
+struct Runway {
+    static constexpr Vec2 lineSize{Layout::runwayReadout.size.x - 2.0f * Readout::margin, 32.0f};
+    static constexpr Box costs{{0.0f, 16.0f}, lineSize};
+    static constexpr Box turns{{0.0f, -17.0f}, lineSize};
+    static constexpr TextStyle costsText = Style::caption.In(Style::panelShade);
+    static constexpr TextStyle turnsText = Style::caption.In(Style::onDark).Bold();
+    static constexpr engine::Colour warning = Style::loss;
+};
+
+// The note the failing badge opens, from its centre.
+struct FailingNote {
+    static constexpr Box text{{}, Layout::failingNote.size - Vec2{40.0f, 30.0f}};
+    static constexpr TextStyle textStyle = Style::caption.In(Style::ink).Left();
 };
 
 // The red badge of a failing company, from its centre.
@@ -170,6 +189,22 @@ ReadoutPieces MakeReadout(const SceneKit& kit, engine::Entity& parent, const std
     return {&value, e.GetComponent<engine::Animator>()};
 }
 
+void BuildRunway(const SceneKit& kit, engine::Entity& root) {
+    engine::Entity& pill = kit.ReadoutPill(
+        &root,
+        {.name = "RunwayReadout", .box = Layout::runwayReadout, .pulseTrigger = "UpdateStat"});
+    pill.AddComponent<engine::AudioSource>();
+    auto& runway = pill.AddComponent<game::UI_Runway>();
+    runway.pill = pill.GetComponent<engine::Image>();
+    runway.pulse = pill.GetComponent<engine::Animator>();
+    runway.calmColour = Style::panelDark;
+    runway.warningColour = Runway::warning;
+    runway.costsText =
+        &kit.Text(&pill, {.name = "RunwayCosts", .box = Runway::costs, .style = Runway::costsText});
+    runway.runwayText =
+        &kit.Text(&pill, {.name = "RunwayTurns", .box = Runway::turns, .style = Runway::turnsText});
+}
+
 void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portfolio& portfolio,
                    EconomyPieces& pieces) {
     const SceneKit kit(scene);
@@ -179,6 +214,7 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
     const ReadoutPieces value =
         MakeReadout(kit, root, "ValueReadout", Layout::valueReadout, "Holdings");
     const ReadoutPieces cash = MakeReadout(kit, root, "CashReadout", Layout::cashReadout, "Cash");
+    BuildRunway(kit, root);
     const ReadoutPieces turn = MakeReadout(kit, root, "TurnsReadout", Layout::turnsReadout, "Turn");
     portfolio.portfolioValueText = value.value;
     portfolio.portfolioValueAnim = value.pulse;
@@ -188,11 +224,12 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
     portfolio.turnsAnim = turn.pulse;
 
     // A red badge with a warning sign and a word, so the warning does not rest on colour alone.
+    // It is a button: a tap or the keyboard's focus opens the note that explains it.
     engine::Entity& flag =
-        kit.Panel(&root,
-                  {.name = "FailFlag",
-                   .box = Layout::failFlag,
-                   .style = Style::Flat(Style::loss).Rounded(Layout::failFlag.size.y * 0.5f)})
+        kit.Panel(&root, {.name = "FailFlag",
+                          .box = Layout::failFlag,
+                          .style = Style::Flat(Style::loss).Rounded(Layout::failFlag.size.y * 0.5f),
+                          .catchesPointer = true})
             .GetEntity();
     kit.Text(
         &flag,
@@ -202,6 +239,31 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
                      .text = "Failing",
                      .style = FailFlag::wordText});
     portfolio.failFlag = &flag;
+
+    engine::Entity& note = kit.Panel(&root, {.name = "FailingNote",
+                                             .box = Layout::failingNote,
+                                             .style = Style::card,
+                                             .hasShadow = true,
+                                             .catchesPointer = true})
+                               .GetEntity();
+    auto& explainer = root.AddComponent<game::UI_FailingNote>();
+    explainer.flag = &flag;
+    explainer.note = &note;
+    explainer.noteText = &kit.Text(
+        &note,
+        {.name = "FailingNoteText", .box = FailingNote::text, .style = FailingNote::textStyle});
+    note.SetActive(false);
+    flag.AddComponent<engine::Button>().AddListener([&explainer] { explainer.Toggle(); });
+    note.AddComponent<engine::Button>().AddListener([&explainer] { explainer.Close(); });
+    auto& focus = flag.AddComponent<engine::Focusable>();
+    focus.order = kFocusBase - 1;
+    focus.onFocusChanged = [&explainer](bool focused) {
+        if (focused) {
+            explainer.Open();
+        } else {
+            explainer.Close();
+        }
+    };
 }
 
 // Gift badges in the order of UI_LevelUp's counters, with their boost pictures (by boost kind:

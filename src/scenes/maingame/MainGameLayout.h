@@ -14,6 +14,8 @@ struct CoreLayout {
     static constexpr float slotSpacing = 3.75f;
     static constexpr int slotCount = 4;
     static constexpr engine::Vec2 cardSize{3.2f, 4.62f};
+    // The pitch's summary on the card, from the card's centre: five lines of caption text.
+    static constexpr Box pitchSummary{{0.0f, -0.535f}, {3.0f, 1.65f}};
     static constexpr engine::Vec2 dealPlace{11.5f, 0.0f};
     // The slider's track: a card held at the zone's floor buys 1 % of the round, at the top
     // all of it.
@@ -42,22 +44,27 @@ struct EventsLayout {
 // in the lower-left corner). Each panel lays out its own insides around its centre; moving or
 // resizing a panel is changing its box here.
 struct MainGameLayout {
-    // The firm's figures along the top, right to left from the top-right corner, and the red
-    // badge left of them while a company is failing.
+    // The firm's figures along the top, right to left from the top-right corner: the turn, the
+    // cash with the running costs and the turns they leave beside it, the holdings, and the red
+    // badge left of them while a company is failing, with the note it opens under it.
     static constexpr float readoutGap = 10.0f;
     static constexpr Box turnsReadout{{1800.0f, ScreenLayout::topRowY}, {200.0f, 76.0f}};
-    static constexpr Box cashReadout = turnsReadout.NextLeft({340.0f, 76.0f}, readoutGap);
-    static constexpr Box valueReadout = cashReadout.NextLeft({340.0f, 76.0f}, readoutGap);
+    static constexpr Box cashReadout = turnsReadout.NextLeft({300.0f, 76.0f}, readoutGap);
+    static constexpr Box runwayReadout = cashReadout.NextLeft({330.0f, 76.0f}, readoutGap);
+    static constexpr Box valueReadout = runwayReadout.NextLeft({300.0f, 76.0f}, readoutGap);
     static constexpr Box failFlag = valueReadout.NextLeft({200.0f, 76.0f}, readoutGap);
+    static constexpr Box failingNote{{failFlag.Left() + 340.0f, 850.0f}, {680.0f, 230.0f}};
 
-    // Under the read-outs, clear of the level-up panel on the right.
+    // Under the read-outs, clear of the level-up panel on the right, which keeps off the
+    // notice card.
     static constexpr Box investmentBanner{{880.0f, 905.0f}, {840.0f, 90.0f}};
-    static constexpr Box levelUpPanel{{1660.0f, 800.0f}, {440.0f, 320.0f}};
+    static constexpr Box levelUpPanel{{1688.0f, 770.0f}, {440.0f, 380.0f}};
 
     // Over the top of the table while a card is held: the slider on the way up, the bin on
     // the way down.
-    static constexpr Box sliderStrip{{1060.0f, 975.0f}, {1120.0f, 170.0f}};
-    static constexpr Box binStrip{{1060.0f, 975.0f}, {640.0f, 150.0f}};
+    // Both stay under the read-outs, so the cash is in sight while a price is chosen.
+    static constexpr Box sliderStrip{{1060.0f, 870.0f}, {1120.0f, 200.0f}};
+    static constexpr Box binStrip{{1060.0f, 885.0f}, {640.0f, 150.0f}};
 
     static constexpr Box pitchDeck{{1060.0f, 520.0f}, {1500.0f, 880.0f}};
     static constexpr Box helpPanel{{1060.0f, 540.0f}, {1100.0f, 640.0f}};

@@ -27,7 +27,7 @@ const std::vector<std::string> kEffects = {
     "card/deal",   "card/deal2",  "card/deal3",  "card/shuffle", "card/flip",
     "coins",       "sting/win",   "sting/loss",  "sale",         "bankruptcy",
     "ipo/fanfare", "ball/bounce", "ball/basket", "golf/swing",   "golf/hole",
-    "ui/click",    "ui/open",     "ui/close",    "levelup"};
+    "ui/click",    "ui/open",     "ui/close",    "levelup",      "warning/runway"};
 const std::vector<std::string> kMusic = {"music/0", "music/1"};
 
 TEST_F(SoundLibraryTest, EveryEffectIsShortSoftAndEndsInSilence) {

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessDriver.h"
+#include "engine/core/Entity.h"
+#include "game/core/CardLogic.h"
+#include "game/core/GameLogic.h"
+#include "game/core/UICompanyCard.h"
+#include "game/economy/Portfolio.h"
+#include "game/economy/UI_Runway.h"
+#include "support/MainGameWorld.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::MainGameWorld;
+
+// The main game's table through the driver, with the firm's books at hand to set up a case.
+class TableFeelTest : public ::testing::Test {
+protected:
+    TableFeelTest() : world_(3), driver_(world_.Runtime(), MainGameWorld::kStep, out_, err_) {
+        Run({"scene MainGame", "seconds 2.5", "press NewspaperClose", "seconds 1"});
+    }
+
+    json Run(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            EXPECT_TRUE(driver_.Execute(line, ++lineNumber_)) << line << ": " << err_.str();
+        }
+        out_.str("");
+        driver_.Execute("state", ++lineNumber_);
+        return json::parse(out_.str());
+    }
+
+    game::Portfolio& Firm() { return *world_.Scene().Find<game::Portfolio>(); }
+    game::GameLogic& Logic() { return *world_.Scene().Find<game::GameLogic>(); }
+    std::vector<game::CardLogic*> Cards() {
+        std::vector<game::CardLogic*> cards;
+        for (const auto& handle : Logic().cardsOnDeck) {
+            if (game::CardLogic* card = handle.Get()) {
+                cards.push_back(card);
+            }
+        }
+        return cards;
+    }
+    static std::string Point(const game::CardLogic& card, float rise = 0.0f) {
+        const engine::Vec2 p = card.GetEntity().Position();
+        return std::to_string(p.x) + " " + std::to_string(p.y + rise);
+    }
+    // Presses a card and walks it `rise` world units up (or down), without letting go.
+    std::vector<std::string> Hold(const game::CardLogic& card, float rise) {
+        std::vector<std::string> lines{"down " + Point(card), "frames 2"};
+        for (int step = 1; step <= 10; ++step) {
+            lines.push_back("move " + Point(card, rise * static_cast<float>(step) / 10.0f));
+            lines.push_back("frames 3");
+        }
+        return lines;
+    }
+
+    MainGameWorld world_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+    app::HeadlessDriver driver_;
+    int lineNumber_ = 0;
+};
+
+TEST_F(TableFeelTest, TheRunwayShowsTheCostsAndWarnsUnderThreeTurns) {
+    Firm().runningCosts = 500.0f;
+    Firm().portfolioCash = 50000.0f;
+    json state = Run({"frames 2"});
+    EXPECT_EQ(state["UI_Runway"]["turnsCovered"], 99 + 1);
+    EXPECT_FALSE(state["UI_Runway"]["isWarning"].get<bool>());
+    EXPECT_EQ(state["labels"]["RunwayCosts"], "Costs £500 / turn");
+    EXPECT_EQ(state["labels"]["RunwayTurns"], "Cash lasts 99+ turns");
+
+    Firm().portfolioCash = 1400.0f;
+    state = Run({"frames 2"});
+    EXPECT_EQ(state["UI_Runway"]["turnsCovered"], 2);
+    EXPECT_TRUE(state["UI_Runway"]["isWarning"].get<bool>());
+    EXPECT_EQ(state["labels"]["RunwayTurns"], "Cash lasts 2 turns!");
+}
+
+TEST(Runway, TurnsCoveredAndTheirLines) {
+    using game::UI_Runway;
+    struct Case {
+        float cash;
+        float costs;
+        int turns;
+        const char* line;
+    };
+    const Case cases[] = {
+        {50000.0f, 0.0f, UI_Runway::unlimited, "Nothing to pay yet"},
+        {50000.0f, 20000.0f, 2, "Cash lasts 2 turns!"},
+        {60000.0f, 20000.0f, 3, "Cash lasts 3 turns"},
+        {19999.0f, 20000.0f, 0, "Broke next turn!"},
+        {20000.0f, 20000.0f, 1, "Cash lasts 1 turn!"},
+        {0.0f, 500.0f, 0, "Broke next turn!"},
+        {1.0e9f, 500.0f, UI_Runway::longRunway + 1, "Cash lasts 99+ turns"},
+    };
+    for (const Case& c : cases) {
+        const int turns = UI_Runway::TurnsCovered(c.cash, c.costs);
+        EXPECT_EQ(turns, c.turns) << c.cash << " / " << c.costs;
+        EXPECT_EQ(UI_Runway::RunwayLine(turns), c.line) << c.cash << " / " << c.costs;
+    }
+}
+
+TEST_F(TableFeelTest, APriceAboveTheCashTurnsRedBeforeTheCardIsLetGo) {
+    const std::vector<game::CardLogic*> cards = Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    json state = Run(Hold(*cards[0], 3.0f));
+    EXPECT_FALSE(state["UI_InvestmentSlider"]["isOverCash"].get<bool>());
+    EXPECT_EQ(state["labels"]["CashLine"], "Your cash: £50K");
+
+    Firm().portfolioCash = 1000.0f;
+    state = Run({"move " + Point(*cards[0], 0.1f), "frames 3"});
+    EXPECT_TRUE(state["UI_InvestmentSlider"]["isOverCash"].get<bool>());
+    EXPECT_EQ(state["labels"]["CashLine"], "more than your cash (£1K)");
+    Run({"key Escape", "frames 2"});
+}
+
+TEST_F(TableFeelTest, APitchWhoseSmallestStakeIsAboveTheCashIsMarkedOutOfReach) {
+    json state = Run({"frames 2"});
+    EXPECT_FALSE(state["labels"].contains("OutOfReachText"));
+    Firm().portfolioCash = 1.0f;
+    state = Run({"frames 2"});
+    ASSERT_TRUE(state["labels"].contains("OutOfReachText#4"));
+    EXPECT_EQ(state["labels"]["OutOfReachText"], "Out of reach");
+    for (game::CardLogic* card : Cards()) {
+        EXPECT_TRUE(card->GetEntity().GetComponent<game::UICompanyCard>()->isOutOfReach);
+    }
+}
+
+// The bin counts the turn's rejections, and pitches offered again wear their own face.
+TEST_F(TableFeelTest, TheBinCountsRejectionsAndRejectedPitchesComeBackInTheirOwnFace) {
+    bool isReofferedRowSeen = false;
+    for (int turn = 0; turn < 8 && !isReofferedRowSeen; ++turn) {
+        const std::vector<game::CardLogic*> cards = Cards();
+        ASSERT_GE(cards.size(), 2u) << "turn " << turn;
+        if (Logic().gameState == game::GameLogic::stateRejectedPitches) {
+            for (game::CardLogic* card : cards) {
+                EXPECT_TRUE(card->GetEntity().GetComponent<game::UICompanyCard>()->isReoffered);
+            }
+            isReofferedRowSeen = true;
+            break;
+        }
+        for (game::CardLogic* card : cards) {
+            EXPECT_FALSE(card->GetEntity().GetComponent<game::UICompanyCard>()->isReoffered);
+        }
+        json state = Run(Hold(*cards[0], -2.5f));
+        EXPECT_EQ(state["labels"]["RejectCount"], "1 of 2 rejections");
+        Run({"up " + Point(*cards[0]), "seconds 0.6"});
+        state = Run(Hold(*cards[1], -2.5f));
+        EXPECT_EQ(state["labels"]["RejectCount"], "2 of 2 rejections: ends the turn");
+        Run({"up " + Point(*cards[1]), "seconds 3"});
+        // Notices of the firm's companies are swiped away as they come.
+        Run({"drag 1 0.3 7 0.3 0.3", "seconds 1.5"});
+    }
+    EXPECT_TRUE(isReofferedRowSeen);
+}
+
+}  // namespace
