@@ -91,6 +91,15 @@ int Portfolio::StageForLevel(int level) {
     return result;
 }
 
+float Portfolio::RunningCostsAt(int level, float costs) {
+    for (const StageRow& row : kStageRows) {
+        if (level == row.level) {
+            return row.runningCosts;
+        }
+    }
+    return level > kTopStageLevel ? costs + kCostsStepAboveTop : costs;
+}
+
 void Portfolio::VisitFields(engine::FieldVisitor& v) {
     SaveArchive shown = SaveArchive::Showing(v);
     Persist(shown);
@@ -330,16 +339,13 @@ void Portfolio::CheckPlayerLevel() {
 }
 
 bool Portfolio::ApplyLevelRow(int level) {
+    runningCosts = RunningCostsAt(level, runningCosts);
     for (const StageRow& row : kStageRows) {
         if (level == row.level) {
             stage = row.stage;
             playerStage = NameAt(playerStages, stage);
-            runningCosts = row.runningCosts;
             return true;
         }
-    }
-    if (level > kTopStageLevel) {
-        runningCosts += kCostsStepAboveTop;
     }
     return false;
 }

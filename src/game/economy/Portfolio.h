@@ -109,6 +109,8 @@ public:
     static float AdvertReward(int fundingStage);
     // The stage a level belongs to (0 below 10 ... 4 from 40).
     static int StageForLevel(int level);
+    // The running costs a firm paying `costs` now pays once it reaches `level` (the next one).
+    static float RunningCostsAt(int level, float costs);
 
     bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;

@@ -84,6 +84,14 @@ bool UI_LevelUp::StagePaper(int stageIndex, const std::string& firm, int investm
     }
 }
 
+std::string UI_LevelUp::NextCostsLine(int nextLevel, float costs, float nextCosts) {
+    if (!(nextCosts >= costs * steepRise) || !(nextCosts > 0.0f)) {
+        return "";
+    }
+    return "Level " + std::to_string(nextLevel) + " raises the costs to " +
+           MoneyDisplay::PlainPounds(nextCosts) + " / turn!";
+}
+
 std::string UI_LevelUp::DealTitle(const std::string& firm) {
     return "A New Record Deal for " + firm;
 }
@@ -99,6 +107,7 @@ std::string UI_LevelUp::DealBody(const std::string& firm, const std::string& com
 void UI_LevelUp::VisitFields(engine::FieldVisitor& v) {
     v.Field("paperActive", paperActive);
     v.Field("stage", stage);
+    v.Field("isPanelHeld", isPanelHeld);
     v.Field("exitIndex", exitIndex);
     v.Field("valueIndex", valueIndex);
     v.Field("teamIndex", teamIndex);
@@ -120,8 +129,16 @@ void UI_LevelUp::LevelUpCalled(int level, bool StageUp, float runningCosts, int 
     SetText(levelText, "Level " + std::to_string(level) + " - " + StageName(Stage));
     SetText(costText, "Costs - " + MoneyDisplay::PlainPounds(runningCosts) + " / turn");
     PowerUp();
+    const std::string next =
+        NextCostsLine(level + 1, runningCosts, Portfolio::RunningCostsAt(level + 1, runningCosts));
+    isPanelHeld = !next.empty();
+    SetText(nextCostText, next);
+    SetShown(panelClose, isPanelHeld);
     if (anim != nullptr) {
         anim->Play(panelState);
+        if (isPanelHeld) {
+            anim->Play(holdPanelState);
+        }
     }
     auto* audio = GetEntity().GetComponent<engine::AudioSource>();
     if (audio != nullptr && !levelUpClip.empty()) {
@@ -153,6 +170,13 @@ void UI_LevelUp::PowerUp() {
     }
     if (powerUps != nullptr) {
         powerUps->LevelUpBoosts(exitIndex, valueIndex, pivotIndex, teamIndex, marketIndex);
+    }
+}
+
+void UI_LevelUp::ClosePanel() {
+    isPanelHeld = false;
+    if (anim != nullptr) {
+        anim->Play(closePanelState);
     }
 }
 

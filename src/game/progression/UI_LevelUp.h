@@ -25,9 +25,16 @@ public:
     static constexpr float paperCloseTime = 0.5f;  // seconds of the closing animation
     static constexpr const char* panelState = "LevelUpPanel";
     static constexpr const char* closePaperState = "ClosePaper";
+    // After panelState when the panel carries news of steep costs: it stays until dismissed.
+    static constexpr const char* holdPanelState = "HoldLevelUpPanel";
+    static constexpr const char* closePanelState = "CloseLevelUpPanel";
+    // The next level's costs are news when they are at least this many times today's.
+    static constexpr float steepRise = 2.0f;
 
     bool paperActive = false;
     int stage = 0;
+    // The panel waits for the player: the next level's running costs rise steeply.
+    bool isPanelHeld = false;
 
     int exitIndex = 0;
     int valueIndex = 0;
@@ -48,6 +55,9 @@ public:
     engine::Label* marketText = nullptr;
     engine::Label* levelText = nullptr;
     engine::Label* costText = nullptr;
+    // What the next level costs, when it rises steeply; the panel's close control.
+    engine::Label* nextCostText = nullptr;
+    engine::Entity* panelClose = nullptr;
     engine::Entity* newsPaper = nullptr;
     engine::Animator* paperAnim = nullptr;
     engine::Label* newspaperTitle = nullptr;
@@ -66,6 +76,8 @@ public:
     // The front page of a stage: false (and nothing written) outside 0 to 4.
     static bool StagePaper(int stageIndex, const std::string& firm, int investments,
                            std::string& title, std::string& body);
+    // The warning of the next level's costs ("" when they do not rise steeply).
+    static std::string NextCostsLine(int nextLevel, float costs, float nextCosts);
     static std::string DealTitle(const std::string& firm);
     static std::string DealBody(const std::string& firm, const std::string& companyName,
                                 float value);
@@ -80,6 +92,8 @@ public:
     void FirmLaunch();
     void LaunchPaperDeal(float value, const std::string& companyName);
     void ClosePaper();
+    // Bound to the panel's close control.
+    void ClosePanel();
 
 protected:
     void OnCreate() override;

@@ -80,10 +80,13 @@ struct FailFlag {
 struct LevelUp {
     static constexpr float width = 400.0f;
     static constexpr Column text{-width * 0.5f, width};
-    static constexpr Row titleRow{122.0f, 56.0f};
-    static constexpr Row levelRow{66.0f, 48.0f};
-    static constexpr Row costRow{20.0f, 44.0f};
-    static constexpr Vec2 badgesCentre{0.0f, -62.0f};
+    static constexpr Row titleRow{150.0f, 56.0f};
+    static constexpr Row levelRow{96.0f, 48.0f};
+    static constexpr Row costRow{50.0f, 44.0f};
+    static constexpr Row nextCostRow{-10.0f, 70.0f};
+    static constexpr Vec2 badgesCentre{0.0f, -100.0f};
+    static constexpr Box close{{140.0f, -150.0f}, {130.0f, 60.0f}};
+    static constexpr TextStyle nextCostText = Style::caption.In(Style::loss).Bold();
     static constexpr float badgeGap = 8.0f;
     static constexpr Vec2 badgeSize{72.0f, 72.0f};
     static constexpr Box count{{0.0f, -64.0f}, {76.0f, 40.0f}};
@@ -283,7 +286,9 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
         kit.Panel(&canvasRoot,
                   {.name = "LevelUpPanel", .box = Layout::levelUpPanel, .style = Style::card})
             .GetEntity();
-    levelUp.anim = &Slides(panel, LevelUp::closedOffset, {game::UI_LevelUp::panelState}, {}, false);
+    levelUp.anim = &Slides(panel, LevelUp::closedOffset,
+                           {game::UI_LevelUp::panelState, game::UI_LevelUp::holdPanelState},
+                           {game::UI_LevelUp::closePanelState}, false);
     auto& timer = panel.AddComponent<TimedClose>();
     timer.openName = game::UI_LevelUp::panelState;
     timer.holdSeconds = 3.5f;
@@ -298,6 +303,14 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
     levelUp.costText = &kit.Text(
         &panel,
         {.name = "CostText", .box = LevelUp::text.At(LevelUp::costRow), .style = Style::caption});
+    levelUp.nextCostText = &kit.Text(&panel, {.name = "NextCostText",
+                                              .box = LevelUp::text.At(LevelUp::nextCostRow),
+                                              .style = LevelUp::nextCostText});
+    engine::Button& close = MakeButton(kit, &panel, "LevelUpClose", LevelUp::close, "Got it",
+                                       Style::secondaryAction, 1);
+    close.AddListener([&levelUp] { levelUp.ClosePanel(); });
+    close.GetEntity().SetActive(false);
+    levelUp.panelClose = &close.GetEntity();
 
     // The gift holds one kind, so the row centres whichever badge is shown.
     engine::Entity& row = kit.Node(&panel, {.name = "Badges", .box = {LevelUp::badgesCentre, {}}});

@@ -14,9 +14,9 @@ void TimedClose::OnLateUpdate() {
     if (animator == nullptr || motion == nullptr) {
         return;
     }
-    if (animator->LastChange() == openName && animator->LastChangeTime() != seenTime_) {
+    if (animator->LastChangeTime() != seenTime_) {
         seenTime_ = animator->LastChangeTime();
-        closeAt_ = seenTime_ + holdSeconds;
+        closeAt_ = animator->LastChange() == openName ? seenTime_ + holdSeconds : -1.0;
     }
     if (closeAt_ >= 0.0 && GetScene().Clock().Time() >= closeAt_) {
         closeAt_ = -1.0;

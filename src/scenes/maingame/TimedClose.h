@@ -8,7 +8,8 @@ namespace scenes {
 
 // For a panel that slides in on a named state and should slide out again by itself (the
 // level-up panel): a fixed time after the entity's Animator last received `openName`, the
-// entity's AnimatorMotion closes. A new `openName` while open starts the wait again.
+// entity's AnimatorMotion closes. A new `openName` while open starts the wait again; any other
+// state after it (a panel held for the player to dismiss) stops the wait.
 class TimedClose : public engine::Component {
 public:
     std::string openName;

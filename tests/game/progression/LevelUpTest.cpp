@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorMotion.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/Label.h"
@@ -67,6 +68,50 @@ TEST_F(LevelUpTest, PanelShowsLevelStageAndCosts) {
     world.Random().QueueInts({1, 1});
     LevelUp().LevelUpCalled(40, true, 1000000.0f, 4);
     EXPECT_EQ(LevelUp().levelText->text, "Level 40 - Too big to fail");
+}
+
+// A level-up slides away by itself, unless the next level's costs rise steeply: then it says so
+// and stays until the player dismisses it.
+TEST_F(LevelUpTest, PanelWithSteepCostsAheadWaitsToBeDismissed) {
+    Build();
+    auto* motion = LevelUp().anim->GetEntity().GetComponent<engine::AnimatorMotion>();
+    ASSERT_NE(motion, nullptr);
+    world.Random().QueueInts({1, 1});
+    LevelUp().LevelUpCalled(5, false, 500.0f, 0);
+    EXPECT_FALSE(LevelUp().isPanelHeld);
+    EXPECT_EQ(LevelUp().nextCostText->text, "");
+    world.Frames(10);
+    EXPECT_TRUE(motion->IsOpen());
+    world.Frames(300);
+    EXPECT_FALSE(motion->IsOpen());
+
+    world.Random().QueueInts({1, 1});
+    LevelUp().LevelUpCalled(9, false, 500.0f, 0);
+    EXPECT_TRUE(LevelUp().isPanelHeld);
+    EXPECT_EQ(LevelUp().nextCostText->text, "Level 10 raises the costs to £20,000 / turn!");
+    EXPECT_TRUE(LevelUp().panelClose->IsActiveSelf());
+    world.Frames(600);
+    EXPECT_TRUE(motion->IsOpen());
+    LevelUp().ClosePanel();
+    world.Frames(2);
+    EXPECT_FALSE(motion->IsOpen());
+}
+
+TEST(LevelUpCosts, NextLevelIsNewsOnlyWhenItCostsTwiceAsMuch) {
+    struct Case {
+        int nextLevel;
+        float costs;
+        bool isNews;
+    };
+    const Case cases[] = {
+        {10, 500.0f, true},      {20, 20000.0f, true}, {30, 50000.0f, true},  {40, 100000.0f, true},
+        {41, 1000000.0f, false}, {9, 500.0f, false},   {15, 20000.0f, false},
+    };
+    for (const Case& c : cases) {
+        const float next = game::Portfolio::RunningCostsAt(c.nextLevel, c.costs);
+        EXPECT_EQ(!UI_LevelUp::NextCostsLine(c.nextLevel, c.costs, next).empty(), c.isNews)
+            << c.nextLevel;
+    }
 }
 
 TEST_F(LevelUpTest, FrontPagesNameTheFirm) {
