@@ -270,6 +270,20 @@ void AddInterfaceGlyphs(std::vector<ArtPiece>& pieces) {
     pieces.push_back(MakeGlyph("icon/settings", Symbols::Cog));
     pieces.push_back(MakeGlyph("icon/close", Symbols::Cross));
     pieces.push_back(MakeGlyph("icon/bin", Symbols::Bin));
+
+    // The notices' badges, white on the kind's colour: money in, a flotation, money lost, a
+    // smaller slice, a shock from outside.
+    pieces.push_back(MakeGlyph("icon/notice/sale", [](Painter& p, const UnitBox& b, Rgba ink) {
+        Symbols::Arrow(p, b, true, ink);
+    }));
+    pieces.push_back(MakeGlyph("icon/notice/flotation", [](Painter& p, const UnitBox& b, Rgba ink) {
+        Symbols::Rocket(p, b, ink, ink.WithAlpha(0.55f), ink.WithAlpha(0.8f));
+    }));
+    pieces.push_back(MakeGlyph("icon/notice/failure", [](Painter& p, const UnitBox& b, Rgba ink) {
+        Symbols::Arrow(p, b, false, ink);
+    }));
+    pieces.push_back(MakeGlyph("icon/notice/dilution", Symbols::PieChart));
+    pieces.push_back(MakeGlyph("icon/notice/event", Symbols::Bolt));
 }
 
 }  // namespace

@@ -130,6 +130,10 @@ void NoticeManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("valueAtExit", valueAtExit);
     v.Field("fxIndex", fxIndex);
     v.Field("otherfirms", otherfirms);
+    if (v.IsDump()) {
+        std::string kind = InfoOf(shownKind).name;
+        v.Field("shownKind", kind);
+    }
 }
 
 void NoticeManager::OnCreate() {
@@ -251,6 +255,7 @@ void NoticeManager::PlayRandomEventNotices() {
         }
         SetTexts(randomManager->noticeTitle, randomManager->description1,
                  randomManager->description2);
+        ShowKind(NoticeKind::Event);
     }
     DropFront(randomEvents);
 }
@@ -280,16 +285,19 @@ void NoticeManager::PlayNotices() {
     switch (company->exit) {
         case Startup::exitAcquired:
             SetTexts("Buy out!", name + " has been acquired for " + valueStatement, returnLine);
+            ShowKind(NoticeKind::Sale);
             fxIndex = fxSale;
             break;
         case Startup::exitFloated:
             SetTexts("Initial Public Offering!",
                      name + " floats on the stock market, raising " + valueStatement, returnLine);
+            ShowKind(NoticeKind::Flotation);
             fxIndex = fxSale;
             break;
         case Startup::exitBroke:
             SetTexts("Broke!", name + " goes under and is unable to pay its debtors",
                      "You've lost your entire investment!");
+            ShowKind(NoticeKind::Failure);
             fxIndex = fxBroke;
             break;
         default: {
@@ -303,6 +311,7 @@ void NoticeManager::PlayNotices() {
                 "Your stake has been diluted by " +
                     NumberFormat::Format(static_cast<double>(company->equityInRound) * 100.0, 0) +
                     "%");
+            ShowKind(NoticeKind::Dilution);
             fxIndex = fxNone;
             break;
         }
@@ -348,6 +357,7 @@ void NoticeManager::PlayIPONotice() {
     SetTexts("Initial Public Offering!",
              company->companyName + " is set to IPO with a pre-market value of " + valueStatement,
              investedReturnStatement);
+    ShowKind(NoticeKind::Flotation);
     fxIndex = fxFloat;
     PlaySFX(fxIndex);
 }
@@ -479,6 +489,27 @@ void NoticeManager::SetTexts(const std::string& title, const std::string& first,
     }
     if (returnStatement) {
         returnStatement->text = second;
+    }
+}
+
+void NoticeManager::ShowKind(NoticeKind kind) {
+    shownKind = kind;
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= looks.size()) {
+        return;
+    }
+    const NoticeLook& look = looks[index];
+    if (noticeEdge) {
+        noticeEdge->colour = look.edge;
+    }
+    if (noticeFace) {
+        noticeFace->colour = look.face;
+    }
+    if (noticeBadge) {
+        noticeBadge->colour = look.edge;
+    }
+    if (noticeIcon) {
+        noticeIcon->sprite = look.icon;
     }
 }
 

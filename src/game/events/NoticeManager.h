@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/economy/MoneyDisplay.h"
+#include "game/events/NoticeKind.h"
 
 namespace engine {
 class AudioSource;
@@ -71,6 +72,14 @@ public:
     engine::Image* ceoImage = nullptr;
     engine::Image* csoImage = nullptr;
     engine::Image* cooImage = nullptr;
+    // The card's edge, face and badge take the look of the kind on show (looks: one per kind,
+    // in the order of NoticeKind).
+    engine::Image* noticeEdge = nullptr;
+    engine::Image* noticeFace = nullptr;
+    engine::Image* noticeBadge = nullptr;
+    engine::Image* noticeIcon = nullptr;
+    std::vector<NoticeLook> looks;
+    NoticeKind shownKind = NoticeKind::Event;
     std::string iPOFX = "ipo/fanfare";
     std::string acquiredFX = "sale";
     std::string brokeFX = "bankruptcy";
@@ -119,6 +128,7 @@ private:
     void ShowPortraits(bool show);
     void SetPortraits(const CompanyTeam& team);
     void SetTexts(const std::string& title, const std::string& first, const std::string& second);
+    void ShowKind(NoticeKind kind);
     void RefreshPortfolio();
     bool IsGameOver() const;
 

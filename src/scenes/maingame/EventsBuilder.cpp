@@ -67,7 +67,44 @@ struct NoticeCard {
     static constexpr Box title{{0.0f, 0.3f}, {7.4f, 0.7f}};
     static constexpr Box firstLine{{0.0f, -0.65f}, {7.2f, 1.1f}};
     static constexpr Box secondLine{{0.0f, -1.75f}, {7.2f, 0.9f}};
+    // The kind's badge in the top left corner.
+    static constexpr Box badge{{-3.25f, 1.75f}, {1.0f, 1.0f}};
+    static constexpr Box icon{{}, {0.62f, 0.62f}};
+    // The hint under the card sits on a dark pill, clear of the cards under the dimmer.
+    static constexpr float hintRadius = 0.3f;
 };
+
+// Each kind of notice in its own colour, with its own badge, in the order of NoticeKind: an
+// event in the global events' purple, a sale in green, a flotation in gold, a failure in red, a
+// dilution in the company events' orange.
+struct NoticeKindLook {
+    game::NoticeKind kind;
+    engine::Colour edge;
+    engine::Colour face;
+    const char* icon;
+};
+constexpr NoticeKindLook kNoticeLooks[] = {
+    {game::NoticeKind::Event, Style::global, engine::Colour::Rgb(0xF1, 0xEC, 0xF9),
+     "icon/notice/event"},
+    {game::NoticeKind::Sale, Style::gain, engine::Colour::Rgb(0xEA, 0xF6, 0xEC),
+     "icon/notice/sale"},
+    {game::NoticeKind::Flotation, engine::Colour::Rgb(0xD9, 0x9A, 0x1E),
+     engine::Colour::Rgb(0xFD, 0xF3, 0xD8), "icon/notice/flotation"},
+    {game::NoticeKind::Failure, Style::loss, engine::Colour::Rgb(0xFB, 0xE9, 0xE6),
+     "icon/notice/failure"},
+    {game::NoticeKind::Dilution, Style::event, engine::Colour::Rgb(0xFD, 0xEF, 0xE0),
+     "icon/notice/dilution"},
+};
+constexpr bool LooksFollowTheKinds() {
+    std::size_t i = 0;
+    for (const NoticeKindLook& look : kNoticeLooks) {
+        if (static_cast<std::size_t>(look.kind) != i++) {
+            return false;
+        }
+    }
+    return i == game::kNoticeKindCount;
+}
+static_assert(LooksFollowTheKinds(), "a look for every kind of notice, in the order of the kinds");
 
 // A transition screen, from the screen's centre: a band across the middle with the title.
 struct Transition {
@@ -132,6 +169,11 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
                        .box = {{}, NoticeCard::backdropSize},
                        .style = Style::Flat(Style::noticeDim),
                        .catchesPointer = true});
+    kit.Panel(
+        &panel,
+        {.name = "NoticeHintBack",
+         .box = EventsLayout::noticeHint,
+         .style = Style::Flat(WithAlpha(Style::navBar, 0.9f)).Rounded(NoticeCard::hintRadius)});
     kit.Text(&panel, {.name = "NoticeHint",
                       .box = EventsLayout::noticeHint,
                       .text = "Swipe the card away to carry on",
@@ -141,12 +183,23 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
         &panel, {.name = "NoticeCard", .box = {EventsLayout::cardPlace, EventsLayout::cardSize}});
     // The hit area comes first so that the pointer finds the card by its sorting order.
     card.AddComponent<engine::HitArea>().sortingOrder = 60;
-    kit.Panel(&card, {.name = "NoticeCardEdge",
-                      .box = NoticeCard::edge,
-                      .style = Style::Flat(Style::panelEdge).Rounded(NoticeCard::edgeRadius)});
-    kit.Panel(&card, {.name = "NoticeCardFace",
-                      .box = NoticeCard::face,
-                      .style = Style::Flat(Style::panel).Rounded(NoticeCard::faceRadius)});
+    notices.noticeEdge =
+        &kit.Panel(&card, {.name = "NoticeCardEdge",
+                           .box = NoticeCard::edge,
+                           .style = Style::Flat(Style::panelEdge).Rounded(NoticeCard::edgeRadius)});
+    notices.noticeFace =
+        &kit.Panel(&card, {.name = "NoticeCardFace",
+                           .box = NoticeCard::face,
+                           .style = Style::Flat(Style::panel).Rounded(NoticeCard::faceRadius)});
+    notices.noticeBadge = &kit.Panel(
+        &card, {.name = "NoticeBadge",
+                .box = NoticeCard::badge,
+                .style = Style::Flat(Style::panelEdge).Rounded(NoticeCard::badge.size.x * 0.5f)});
+    notices.noticeIcon = &kit.Picture(&notices.noticeBadge->GetEntity(),
+                                      {.name = "NoticeIcon", .box = NoticeCard::icon});
+    for (const NoticeKindLook& look : kNoticeLooks) {
+        notices.looks.push_back({look.edge, look.face, look.icon});
+    }
     card.AddComponent<engine::Animator>();
     auto& pop = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
     pop.pulseOn = {game::NotificationCard::openState};

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/stores/SaveStore.h"
+#include "engine/widgets/Image.h"
 #include "game/persistence/StoreKeys.h"
 
 namespace events_tests {
@@ -39,9 +40,15 @@ TEST_F(NoticeManagerTest, EventsThenCompaniesInQueueOrderEachSettledWhenShown) {
     EXPECT_EQ(Title(), "Market panic");
     EXPECT_EQ(FirstLine(), "Market panic first");
     EXPECT_FALSE(notices->teamImages->IsActiveSelf());
+    EXPECT_EQ(notices->shownKind, game::NoticeKind::Event);
+    EXPECT_EQ(notices->noticeIcon->sprite, "icon/notice/event");
 
     notices->NextItem();
     EXPECT_EQ(Title(), "Broke!");
+    // Good and bad news look different before a word is read.
+    EXPECT_EQ(notices->shownKind, game::NoticeKind::Failure);
+    EXPECT_EQ(notices->noticeIcon->sprite, "icon/notice/failure");
+    const engine::Colour failureFace = notices->noticeFace->colour;
     EXPECT_EQ(FirstLine(), "Damp Duvet goes under and is unable to pay its debtors");
     EXPECT_EQ(SecondLine(), "You've lost your entire investment!");
     EXPECT_EQ(LastSound(), "bankruptcy");
@@ -56,6 +63,8 @@ TEST_F(NoticeManagerTest, EventsThenCompaniesInQueueOrderEachSettledWhenShown) {
     EXPECT_EQ(FirstLine(), "Kettle Cloud has been acquired for £1.5M");
     EXPECT_EQ(SecondLine(), "Return on investment of £300K (ROI: 200%)");
     EXPECT_EQ(LastSound(), "sale");
+    EXPECT_EQ(notices->shownKind, game::NoticeKind::Sale);
+    EXPECT_NE(notices->noticeFace->colour, failureFace);
     EXPECT_FLOAT_EQ(portfolio->portfolioCash, cashBefore + 300000.0f);
     ASSERT_FALSE(portfolio->exitedCompanies.empty());
     EXPECT_EQ(portfolio->exitedCompanies.back().Get(), &sold.GetEntity());
