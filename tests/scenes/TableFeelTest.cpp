@@ -12,6 +12,7 @@
 #include "game/core/GameLogic.h"
 #include "game/core/UICompanyCard.h"
 #include "game/economy/Portfolio.h"
+#include "game/economy/UI_FailingNote.h"
 #include "game/economy/UI_Runway.h"
 #include "support/MainGameWorld.h"
 
@@ -106,6 +107,34 @@ TEST(Runway, TurnsCoveredAndTheirLines) {
         EXPECT_EQ(turns, c.turns) << c.cash << " / " << c.costs;
         EXPECT_EQ(UI_Runway::RunwayLine(turns), c.line) << c.cash << " / " << c.costs;
     }
+}
+
+TEST_F(TableFeelTest, TheFailingBadgeExplainsItselfWhenTappedOrFocused) {
+    Firm().failFlag->SetActive(true);
+    json state = Run({"press FailFlag", "frames 1"});
+    EXPECT_TRUE(state["UI_FailingNote"]["isOpen"].get<bool>());
+    EXPECT_EQ(state["labels"]["FailingNoteText"],
+              "None of your companies is short of cash right now.");
+    state = Run({"press FailFlag", "frames 1"});
+    EXPECT_FALSE(state["UI_FailingNote"]["isOpen"].get<bool>());
+    EXPECT_FALSE(state["labels"].contains("FailingNoteText"));
+
+    // The flag goes, and its note with it.
+    Run({"press FailFlag", "frames 1"});
+    Firm().failFlag->SetActive(false);
+    state = Run({"frames 2"});
+    EXPECT_FALSE(state["UI_FailingNote"]["isOpen"].get<bool>());
+}
+
+TEST(FailingNote, NamesEveryHoldingShortOfCash) {
+    using game::UI_FailingNote;
+    EXPECT_EQ(UI_FailingNote::Explanation({{"Carbonly", 1}}),
+              "This company is running out of cash: Carbonly (1 turn left). It goes broke unless "
+              "it raises money in time; top up from the Firm tab to save your stake.");
+    EXPECT_EQ(UI_FailingNote::Explanation({{"Carbonly", 0}, {"Wagwise", 2}, {"Popupper", 3}}),
+              "These companies are running out of cash: Carbonly (out of cash), Wagwise (2 turns "
+              "left) and Popupper (3 turns left). Each goes broke unless it raises money in time; "
+              "top up from the Firm tab to save your stake.");
 }
 
 TEST_F(TableFeelTest, APriceAboveTheCashTurnsRedBeforeTheCardIsLetGo) {

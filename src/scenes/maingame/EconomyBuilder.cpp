@@ -243,12 +243,14 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
                      .style = FailFlag::wordText});
     portfolio.failFlag = &flag;
 
-    engine::Entity& note = kit.Panel(&root, {.name = "FailingNote",
-                                             .box = Layout::failingNote,
-                                             .style = Style::card,
-                                             .hasShadow = true,
-                                             .catchesPointer = true})
-                               .GetEntity();
+    // The note and its shadow come and go together.
+    engine::Entity& note = kit.Node(&root, {.name = "FailingNote", .box = Layout::failingNote});
+    engine::Entity& sheet = kit.Panel(&note, {.name = "FailingNoteSheet",
+                                              .box = {{}, Layout::failingNote.size},
+                                              .style = Style::card,
+                                              .hasShadow = true,
+                                              .catchesPointer = true})
+                                .GetEntity();
     auto& explainer = root.AddComponent<game::UI_FailingNote>();
     explainer.flag = &flag;
     explainer.note = &note;
@@ -257,7 +259,7 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
         {.name = "FailingNoteText", .box = FailingNote::text, .style = FailingNote::textStyle});
     note.SetActive(false);
     flag.AddComponent<engine::Button>().AddListener([&explainer] { explainer.Toggle(); });
-    note.AddComponent<engine::Button>().AddListener([&explainer] { explainer.Close(); });
+    sheet.AddComponent<engine::Button>().AddListener([&explainer] { explainer.Close(); });
     auto& focus = flag.AddComponent<engine::Focusable>();
     focus.order = kFocusBase - 1;
     focus.onFocusChanged = [&explainer](bool focused) {
