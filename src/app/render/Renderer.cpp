@@ -36,8 +36,9 @@ Renderer::Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& f
       widgets_(batch_, shapes_, images_, text_),
       list_(art) {}
 
-void Renderer::SetFocusHighlight(const engine::Entity* entity) {
+void Renderer::SetFocusHighlight(const engine::Entity* entity, bool isHeld) {
     focus_ = entity ? entity->GetHandle() : engine::Handle<engine::Entity>();
+    isFocusHeld_ = isHeld;
 }
 
 DrawList::Spaces Renderer::MapSpaces(engine::Scene& scene, int width, int height,
@@ -99,7 +100,7 @@ void Renderer::Draw(engine::Scene& scene) {
         widgets_.Draw(item);
         // The ring goes on with its entity, so a panel opened over it covers it too.
         if (item.entity == focused && !item.isOverlay) {
-            widgets_.DrawFocusRing(item);
+            widgets_.DrawFocusRing(item, isFocusHeld_);
         }
     }
     batch_.Flush();

@@ -47,7 +47,8 @@ public:
     void DrawNote(const std::string& text, float alpha);
 
     // The entity the keyboard focus is on gets a ring round it; nullptr for none.
-    void SetFocusHighlight(const engine::Entity* entity);
+    // The entity with the keyboard's focus ring, and whether it is held (a card picked up).
+    void SetFocusHighlight(const engine::Entity* entity, bool isHeld = false);
 
     // Figures of the last frame, for the benchmark and the tests.
     struct Stats {
@@ -70,6 +71,7 @@ private:
     DrawList list_;
     engine::Input geometry_;  // only its screen mapping: the letterbox of the output size
     engine::Handle<engine::Entity> focus_;
+    bool isFocusHeld_ = false;
     Stats stats_;
 };
 

@@ -534,18 +534,19 @@ void WidgetPainter::DrawParticles(const engine::ParticleBurst& burst, const Draw
     }
 }
 
-void WidgetPainter::DrawFocusRing(const DrawItem& item) {
+void WidgetPainter::DrawFocusRing(const DrawItem& item, bool isHeld) {
     const engine::Entity& e = *item.entity;
     const float u = item.unitsPerReferencePixel;
-    const float margin = 7.0f * u;
+    const float margin = (isHeld ? 10.0f : 7.0f) * u;
+    const Rgba colour = isHeld ? Palette::gold : Palette::focus;
     const auto* image = e.GetComponent<engine::Image>();
     const float corner = image && image->sprite.empty() ? image->cornerRadius : 12.0f * u;
     const Rect ring = Inset(LocalRect(e), -margin);
     const float ppu = item.pixelsPerUnit.y;
-    shapes_.StrokeRoundedRect(item.toPixels, ring, corner + margin, 10.0f * u * ppu,
-                              Sdl(Palette::focus, item.alpha * 0.25f));
-    shapes_.StrokeRoundedRect(item.toPixels, ring, corner + margin, 4.0f * u * ppu,
-                              Sdl(Palette::focus, item.alpha));
+    shapes_.StrokeRoundedRect(item.toPixels, ring, corner + margin,
+                              (isHeld ? 16.0f : 10.0f) * u * ppu, Sdl(colour, item.alpha * 0.3f));
+    shapes_.StrokeRoundedRect(item.toPixels, ring, corner + margin,
+                              (isHeld ? 6.0f : 4.0f) * u * ppu, Sdl(colour, item.alpha));
 }
 
 }  // namespace app

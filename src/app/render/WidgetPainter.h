@@ -33,7 +33,8 @@ public:
                   TextCache& text);
 
     void Draw(const DrawItem& item);
-    void DrawFocusRing(const DrawItem& item);
+    // A held entity gets a wider gold ring, so a card picked up from the keyboard shows it.
+    void DrawFocusRing(const DrawItem& item, bool isHeld = false);
 
     // Every text is drawn this many times its own size (the player's larger-text setting; 1
     // normally). A text that does not fit its box so enlarged shrinks back towards its normal

@@ -43,7 +43,8 @@ bool SceneSnapshot::Save(engine::Scene& scene, const std::string& path, std::str
         }
     }
     const engine::FocusNavigator* navigator = scene.Find<engine::FocusNavigator>();
-    canvas_->GetRenderer()->SetFocusHighlight(navigator ? navigator->FocusedEntity() : nullptr);
+    canvas_->GetRenderer()->SetFocusHighlight(navigator ? navigator->RingEntity() : nullptr,
+                                              navigator && navigator->IsGrabbing());
     canvas_->Draw(scene);
     return canvas_->SavePng(path, error);
 }

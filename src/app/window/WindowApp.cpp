@@ -382,7 +382,8 @@ float WindowApp::TakeFrameTime() {
 void WindowApp::DrawAndPresent() {
     engine::Scene& scene = runtime_.CurrentScene();
     const engine::FocusNavigator* navigator = scene.Find<engine::FocusNavigator>();
-    renderer_->SetFocusHighlight(navigator ? navigator->FocusedEntity() : nullptr);
+    renderer_->SetFocusHighlight(navigator ? navigator->RingEntity() : nullptr,
+                                 navigator && navigator->IsGrabbing());
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
     renderer_->Draw(scene);

@@ -56,6 +56,11 @@ Entity* FocusNavigator::FocusedEntity() const {
     return f ? &f->GetEntity() : nullptr;
 }
 
+Entity* FocusNavigator::RingEntity() const {
+    Focusable* f = focused_.Get();
+    return f && !f->isRingHidden ? &f->GetEntity() : nullptr;
+}
+
 bool FocusNavigator::IsGrabbing() const {
     Focusable* f = focused_.Get();
     return f && f->IsGrabbed();

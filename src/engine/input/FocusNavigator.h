@@ -31,6 +31,8 @@ public:
     float repeatInterval = 0.1f;
 
     Focusable* Focused() const { return focused_.Get(); }
+    // The entity the focus ring is drawn around: the focused one, unless it hides its ring.
+    Entity* RingEntity() const;
     // The entity that wears the focus ring, or nullptr.
     Entity* FocusedEntity() const;
     bool IsGrabbing() const;

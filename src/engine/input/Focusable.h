@@ -22,6 +22,8 @@ public:
     int order = 0;
     bool isFocusEnabled = true;
     bool isDraggable = false;
+    // The ring is not drawn while set (a ball in flight keeps its focus without a box chasing it).
+    bool isRingHidden = false;
     // The default move of a grabbed entity, in its space's units (reference pixels or world).
     float moveStep = 40.0f;
 

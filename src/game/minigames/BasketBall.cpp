@@ -80,6 +80,10 @@ void BasketBall::ResetBall() {
 }
 
 void BasketBall::OnUpdate() {
+    // A ball in flight keeps the keyboard's focus, but no ring chases it across the court.
+    if (auto* focusable = GetEntity().GetComponent<engine::Focusable>(); focusable && rb) {
+        focusable->isRingHidden = rb->Velocity().Length() > restingSpeed;
+    }
     if (isKeyAiming_) {
         return;
     }

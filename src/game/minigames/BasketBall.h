@@ -35,6 +35,8 @@ public:
     std::string ballBounce = "ball/bounce";
     // Contacts slower than this (world units per second) make no sound.
     float quietestBounce = 0.8f;
+    // Slower than this (world units per second) the ball is at rest and shows its focus ring.
+    static constexpr float restingSpeed = 0.3f;
     // Read on every activation.
     float sfxVolume = 0.5f;
 

@@ -12,7 +12,10 @@
 #include "engine/input/FocusNavigator.h"
 #include "engine/random/RandomSource.h"
 #include "engine/widgets/Label.h"
+#include "game/companies/Startup.h"
+#include "game/economy/MoneyDisplay.h"
 #include "game/economy/NumberFormat.h"
+#include "game/events/NoticeManager.h"
 #include "game/minigames/BasketBall.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/StoreAccess.h"
@@ -56,6 +59,10 @@ void HoopShoot::OnCreate() {
 }
 
 void HoopShoot::OnActivate() {
+    if (companyText && ipoManager && ipoManager->noticeManager) {
+        const Startup* floating = ipoManager->noticeManager->startup.Get();
+        companyText->text = floating ? floating->companyName + " floats today" : "";
+    }
     dunks = 0;
     time = gameSeconds;
     multiplier = startMultiplier;
@@ -91,6 +98,11 @@ void HoopShoot::OnUpdate() {
 void HoopShoot::RefreshLabels() {
     if (multiplierText) {
         multiplierText->text = MultiplierString(multiplier) + "x";
+    }
+    if (priceText && ipoManager) {
+        priceText->text =
+            "Price now: " + MoneyDisplay::FormatOnce(MoneyVariant::Notices,
+                                                     ipoManager->companyValue * multiplier, "");
     }
     if (dunksText) {
         dunksText->text = "Dunks: " + std::to_string(dunks);

@@ -43,6 +43,9 @@ public:
     engine::Label* timeText = nullptr;
     engine::Label* dunksText = nullptr;
     engine::Label* finalText = nullptr;
+    // The company floating and what the market pays for it at today's multiplier.
+    engine::Label* companyText = nullptr;
+    engine::Label* priceText = nullptr;
     engine::Entity* notifyWindow = nullptr;
     std::string hoopScoredFX = "ball/basket";
 

@@ -10,6 +10,7 @@
 #include "game/companies/PowerUps.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/Portfolio.h"
+#include "game/minigames/IPOManager.h"
 #include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 
@@ -122,6 +123,8 @@ void UI_LevelUp::VisitFields(engine::FieldVisitor& v) {
 void UI_LevelUp::OnCreate() {
     powerUps = Require<PowerUps>();
     portfolio = Require<Portfolio>();
+    // The guided game and the tests of the books have no flotations.
+    ipoManager = FindOptional<IPOManager>();
 }
 
 void UI_LevelUp::LevelUpCalled(int level, bool StageUp, float runningCosts, int Stage) {
@@ -188,8 +191,15 @@ void UI_LevelUp::LaunchPaperDeal(float value, const std::string& companyName) {
     StartRoutine(PaperDeal(value, companyName));
 }
 
+bool UI_LevelUp::IsGamePlaying() const {
+    return ipoManager != nullptr && ipoManager->isPlaying;
+}
+
 engine::Routine UI_LevelUp::LaunchPaper(int stageIndex) {
     co_await engine::WaitSeconds{paperDelay};
+    while (IsGamePlaying()) {
+        co_await engine::NextFrame{};
+    }
     OpenPaper();
     std::string title;
     std::string body;
@@ -202,6 +212,9 @@ engine::Routine UI_LevelUp::LaunchPaper(int stageIndex) {
 
 engine::Routine UI_LevelUp::PaperDeal(float value, std::string companyName) {
     co_await engine::WaitSeconds{paperDelay};
+    while (IsGamePlaying()) {
+        co_await engine::NextFrame{};
+    }
     OpenPaper();
     const std::string firm = FirmDisplayName();
     SetText(newspaperTitle, DealTitle(firm));

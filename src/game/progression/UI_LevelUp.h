@@ -13,6 +13,7 @@ class Label;
 
 namespace game {
 
+class IPOManager;
 class Portfolio;
 class PowerUps;
 
@@ -70,6 +71,9 @@ public:
     // Looked up on creation.
     PowerUps* powerUps = nullptr;
     Portfolio* portfolio = nullptr;
+    // Optional: a scene without flotations has no host. While its game is played, a front page
+    // waits for the table.
+    IPOManager* ipoManager = nullptr;
 
     // "Seed" ... "Too big to fail"; "" outside 0 to 4.
     static const char* StageName(int stageIndex);
@@ -103,6 +107,8 @@ private:
     engine::Routine PaperDeal(float value, std::string companyName);
     engine::Routine ClosingPaper();
     void OpenPaper();
+    // A flotation's game is being played: a front page waits for the table.
+    bool IsGamePlaying() const;
     std::string FirmDisplayName() const;
 };
 

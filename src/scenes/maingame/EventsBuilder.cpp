@@ -117,22 +117,23 @@ struct Transition {
 // floorY, and the hoop (from its rim's centre) with a backboard behind it.
 struct Court {
     static constexpr Vec2 size = ScreenLayout::worldSize;
-    static constexpr float halfLineWidth = 0.08f;
-    static constexpr float floorDepth = 2.0f;
-    static constexpr float floorLineWidth = 0.08f;
+    // The hall picture (960 x 540, its floor line 300 pixels down) scaled so that the floor line
+    // meets floorY and its top the top of the view.
+    static constexpr float hallHeight = (size.y * 0.5f - EventsLayout::floorY) * 540.0f / 300.0f;
+    static constexpr Box hall{{0.0f, size.y * 0.5f - hallHeight * 0.5f},
+                              {hallHeight * 16.0f / 9.0f, hallHeight}};
+    // The rim and net picture (160 x 120, the rim's ellipse 124 pixels wide, 16 down).
+    static constexpr float hoopWidth = 1.4f * 160.0f / 124.0f;
+    static constexpr Box hoopPicture{{0.0f, -(60.0f - 16.0f) / 120.0f * hoopWidth * 0.75f},
+                                     {hoopWidth, hoopWidth * 0.75f}};
     static constexpr Box backboard{{0.95f, 0.55f}, {0.18f, 1.9f}};
     static constexpr float backboardRadius = 0.04f;
     static constexpr float rimPostX = 0.62f;
     static constexpr float rimPostRadius = 0.08f;
-    static constexpr Box rimBar{{}, {1.4f, 0.12f}};
-    static constexpr Box net{{0.0f, -0.45f}, {1.1f, 0.8f}};
-    static constexpr float netRadius = 0.2f;
     static constexpr Vec2 burstPlace{0.0f, -0.2f};
     static constexpr float burstSize = 0.12f;
     static constexpr Box basket{{0.0f, -0.3f}, {0.9f, 0.3f}};
     static constexpr float powerLineWidth = 0.07f;
-    static constexpr float ballSeamWidth = 0.05f;
-    static constexpr float ballSeamRadius = 0.02f;
 };
 
 // The hoop shoot's screen: the figures in a bar along the top, the help along the bottom,
@@ -140,8 +141,14 @@ struct Court {
 struct HoopScreen {
     static constexpr Box bar{{960.0f, 1025.0f}, {ScreenLayout::size.x, 110.0f}};
     static constexpr Box time{{300.0f, bar.centre.y}, {460.0f, 80.0f}};
-    static constexpr Box multiplier{{960.0f, bar.centre.y}, {420.0f, 90.0f}};
+    static constexpr Box multiplierCaption{{960.0f, bar.centre.y + 34.0f}, {420.0f, 36.0f}};
+    static constexpr Box multiplier{{960.0f, bar.centre.y - 14.0f}, {420.0f, 70.0f}};
+    // Under the bar: the company floating and the price at today's multiplier.
+    static constexpr Box listing{{960.0f, 905.0f}, {900.0f, 96.0f}};
+    static constexpr Box company{{0.0f, 22.0f}, {860.0f, 44.0f}};
+    static constexpr Box price{{0.0f, -22.0f}, {860.0f, 44.0f}};
     static constexpr Box dunks{{1620.0f, bar.centre.y}, {460.0f, 80.0f}};
+    static constexpr Box helpBack{{960.0f, 126.0f}, {1240.0f, 120.0f}};
     static constexpr Box help{{960.0f, 150.0f}, {1300.0f, 60.0f}};
     static constexpr Box keys{{960.0f, 100.0f}, {1300.0f, 50.0f}};
     static constexpr Box resetButton{{200.0f, 70.0f}, {300.0f, 84.0f}};
@@ -150,7 +157,8 @@ struct HoopScreen {
     static constexpr Box resultTitle{{0.0f, 80.0f}, {900.0f, 80.0f}};
     static constexpr Box resultText{{0.0f, -40.0f}, {900.0f, 140.0f}};
     static constexpr TextStyle figureText = Style::strongHeading.In(Style::onDark);
-    static constexpr TextStyle multiplierText = Style::display.Sized(Style::scoreSize);
+    static constexpr TextStyle multiplierText = Style::display.Sized(Style::headlineSize);
+    static constexpr TextStyle captionText = Style::caption.In(Style::panelShade).Bold();
 };
 
 engine::AnimatorMotion& Fade(engine::Entity& e, float duration) {
@@ -278,20 +286,11 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
         kit.Node(&game, {.name = "Court", .box = {EventsLayout::courtCentre, {}}});
     const float floorY = EventsLayout::floorY;
     const Vec2 half = Court::size * 0.5f;
-    kit.Panel(
+    // The hall of the art library: the stands and their crowd, the scoreboard lights, the painted
+    // floor with its key and arcs; its floor line lies on the ball's floor.
+    kit.Picture(
         &court,
-        {.name = "CourtWall", .box = {{}, Court::size}, .style = Style::Flat(Style::gymWall)});
-    kit.Panel(&court, {.name = "CourtHalfLine",
-                       .box = {{}, {Court::halfLineWidth, Court::size.y}},
-                       .style = Style::Flat(Style::gymWallLight)});
-    kit.Panel(&court, {.name = "CourtFloor",
-                       .box = {{0.0f, floorY - Court::floorDepth * 0.5f},
-                               {Court::size.x, Court::floorDepth}},
-                       .style = Style::Flat(Style::courtWood)});
-    kit.Panel(&court, {.name = "CourtFloorLine",
-                       .box = {{0.0f, floorY - Court::floorLineWidth * 0.5f},
-                               {Court::size.x, Court::floorLineWidth}},
-                       .style = Style::Flat(Style::courtWoodDark)});
+        {.name = "CourtHall", .box = Court::hall, .sprite = "game/court", .keepsAspect = false});
 
     // The floor, the two side walls and the ceiling keep the ball in view and make it bounce.
     auto wall = [&](const std::string& name, Vec2 from, Vec2 to) {
@@ -326,12 +325,10 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
         post.SetTag(game::BasketBall::wallTag);
         post.AddComponent<engine::CircleCollider>(Court::rimPostRadius).restitution = 0.35f;
     }
-    kit.Panel(&hoop, {.name = "RimBar",
-                      .box = Court::rimBar,
-                      .style = Style::Flat(Style::rim).Rounded(Court::rimBar.size.y * 0.5f)});
-    kit.Panel(&hoop, {.name = "Net",
-                      .box = Court::net,
-                      .style = Style::Flat(Style::net).Rounded(Court::netRadius)});
+    kit.Picture(&hoop, {.name = "RimAndNet",
+                        .box = Court::hoopPicture,
+                        .sprite = "game/hoop",
+                        .keepsAspect = false});
     engine::Entity& fx = kit.Node(&hoop, {.name = "HoopFX", .box = {Court::burstPlace, {}}});
     auto& burst = fx.AddComponent<engine::ParticleBurst>();
     burst.size = Court::burstSize;
@@ -361,12 +358,7 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     auto& circle = ballEntity.AddComponent<engine::CircleCollider>(r);
     circle.restitution = 0.6f;
     circle.friction = 0.6f;
-    kit.Panel(
-        &ballEntity,
-        {.name = "BallFace", .box = {{}, ballSize}, .style = Style::Flat(Style::ball).Rounded(r)});
-    kit.Panel(&ballEntity, {.name = "BallSeam",
-                            .box = {{}, {ballSize.x, Court::ballSeamWidth}},
-                            .style = Style::Flat(Style::onButton).Rounded(Court::ballSeamRadius)});
+    kit.Picture(&ballEntity, {.name = "BallFace", .box = {{}, ballSize}, .sprite = "game/ball"});
     ballEntity.AddComponent<engine::AudioSource>();
     ballEntity.AddComponent<engine::Focusable>().order = 0;
     auto& ball = ballEntity.AddComponent<game::BasketBall>();
@@ -396,6 +388,24 @@ void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot
                                              .box = HoopScreen::time,
                                              .text = "Time: 20s",
                                              .style = HoopScreen::figureText});
+    kit.Text(&screen, {.name = "HoopMultiplierCaption",
+                       .box = HoopScreen::multiplierCaption,
+                       .text = "Price multiplier",
+                       .style = HoopScreen::captionText});
+    engine::Entity& listing =
+        kit.Panel(&screen,
+                  {.name = "HoopListing",
+                   .box = HoopScreen::listing,
+                   .style = Style::Flat(WithAlpha(Style::navBar, 0.85f)).Rounded(Style::radius)})
+            .GetEntity();
+    hoopShoot.companyText =
+        &kit.Text(&listing, {.name = "HoopCompany",
+                             .box = HoopScreen::company,
+                             .style = Style::largeBody.In(Style::onDark).Bold()});
+    hoopShoot.priceText =
+        &kit.Text(&listing, {.name = "HoopPrice",
+                             .box = HoopScreen::price,
+                             .style = Style::largeBody.In(Style::priceInk).Bold()});
     hoopShoot.multiplierText = &kit.Text(&screen, {.name = "HoopMultiplier",
                                                    .box = HoopScreen::multiplier,
                                                    .text = "0.5x",
@@ -404,6 +414,10 @@ void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot
                                               .box = HoopScreen::dunks,
                                               .text = "Dunks: 0",
                                               .style = HoopScreen::figureText});
+    kit.Panel(&screen,
+              {.name = "HoopHelpBack",
+               .box = HoopScreen::helpBack,
+               .style = Style::Flat(WithAlpha(Style::navBar, 0.75f)).Rounded(Style::radius)});
     kit.Text(&screen,
              {.name = "HoopHelp",
               .box = HoopScreen::help,

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/minigames/BasketHoop.h"
 #include "game/minigames/GolfPowerLine.h"
+#include "game/progression/UI_LevelUp.h"
 
 namespace events_tests {
 namespace {
@@ -170,6 +171,42 @@ TEST_F(HoopShootTest, AGoodThrowScoresOnTheCourt) {
     }
     EXPECT_EQ(Hoop().dunks, 1);
     EXPECT_FLOAT_EQ(Hoop().multiplier, 1.0f);
+}
+
+// The court names what is at stake, and no focus ring chases the ball across it.
+TEST_F(HoopShootTest, TheCourtShowsThePriceAndHidesTheRingOfABallInFlight) {
+    StartGame(1000000.0f);
+    EXPECT_EQ(Hoop().priceText->text, "Price now: £500K");
+    EXPECT_EQ(navigator->RingEntity(), &pieces.ball->GetEntity());
+    pieces.ball->Shoot({0.0f, 0.0f}, {-1.5f, -2.0f});
+    world.Frames(3);
+    EXPECT_EQ(navigator->FocusedEntity(), &pieces.ball->GetEntity());
+    EXPECT_EQ(navigator->RingEntity(), nullptr);
+    for (int frame = 0; frame < 180 && Hoop().dunks == 0; ++frame) {
+        world.Frames(1);
+    }
+    EXPECT_EQ(Hoop().priceText->text, "Price now: £1.0M");
+    pieces.ball->ResetBall();
+    world.Frames(2);
+    EXPECT_EQ(navigator->RingEntity(), &pieces.ball->GetEntity());
+}
+
+// A record deal's front page that falls due while a flotation is played waits for the table.
+TEST_F(HoopShootTest, NoFrontPageOpensOverTheCourt) {
+    engine::Entity& paper = world.Scene().CreateEntity("Newspaper");
+    auto& levelUp = world.Scene().CreateEntity("LevelUp").AddComponent<game::UI_LevelUp>();
+    levelUp.newsPaper = &paper;
+    paper.SetActive(false);
+    levelUp.LaunchPaperDeal(50000.0f, "Kettle Cloud");
+    StartGame();
+    Seconds(1.0f);
+    EXPECT_TRUE(ipo->isPlaying);
+    EXPECT_FALSE(paper.IsActiveSelf());
+    EXPECT_FALSE(levelUp.paperActive);
+    Hoop().GameOver();
+    Seconds(3.2f);
+    EXPECT_FALSE(ipo->isPlaying);
+    EXPECT_TRUE(paper.IsActiveSelf());
 }
 
 TEST_F(HoopShootTest, PullIsClampedOnEachAxisOnItsOwn) {
