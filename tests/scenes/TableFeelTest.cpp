@@ -8,6 +8,8 @@
 
 #include "app/HeadlessDriver.h"
 #include "engine/core/Entity.h"
+#include "engine/input/FocusNavigator.h"
+#include "engine/input/Focusable.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
 #include "game/core/UICompanyCard.h"
@@ -189,6 +191,36 @@ TEST_F(TableFeelTest, TheBinCountsRejectionsAndRejectedPitchesComeBackInTheirOwn
         Run({"drag 1 0.3 7 0.3 0.3", "seconds 1.5"});
     }
     EXPECT_TRUE(isReofferedRowSeen);
+}
+
+// With the keyboard, the focus stays on the table: a card played off it hands the focus to the
+// next card, and the next hand takes it when the last card has gone.
+TEST_F(TableFeelTest, TheKeyboardFocusGoesToTheNextCardWhenACardLeaves) {
+    auto* navigator = world_.Scene().Find<engine::FocusNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    const std::vector<game::CardLogic*> cards = Cards();
+    ASSERT_EQ(cards.size(), 4u);
+    navigator->SetFocus(cards[0]->GetEntity().GetComponent<engine::Focusable>());
+    const std::vector<std::string> rejectFromKeys{"key Enter", "key Down",   "key Down",
+                                                  "key Down",  "key Down",   "frames 5",
+                                                  "key Enter", "seconds 0.6"};
+    json state = Run(rejectFromKeys);
+    EXPECT_EQ(state["GameLogic"]["rejectIndex"], 1);
+    ASSERT_NE(navigator->FocusedEntity(), nullptr);
+    EXPECT_EQ(navigator->FocusedEntity(), &cards[1]->GetEntity());
+
+    // The second rejection ends the turn; the next hand's first card takes the focus.
+    state = Run(rejectFromKeys);
+    EXPECT_EQ(state["GameLogic"]["turns"], 1);
+    state = Run({"seconds 3"});
+    const std::vector<game::CardLogic*> next = Cards();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(state["FocusNavigator"]["focused"], "PitchCard");
+    EXPECT_EQ(navigator->FocusedEntity(), &next.front()->GetEntity());
+
+    // A click takes the ring away for good.
+    Run({"uitap 1060 60", "frames 2"});
+    EXPECT_EQ(navigator->FocusedEntity(), nullptr);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ bool FocusNavigator::IsGrabbing() const {
 }
 
 void FocusNavigator::SetFocus(Focusable* focusable) {
+    hasSuccessorPending_ = false;
+    wasFocused_ = focusable != nullptr;
     Focusable* previous = focused_.Get();
     if (previous == focusable) {
         return;
@@ -84,6 +86,36 @@ void FocusNavigator::SetFocus(Focusable* focusable) {
 
 void FocusNavigator::ClearFocus() {
     SetFocus(nullptr);
+}
+
+void FocusNavigator::LoseFocus() {
+    if (Focusable* gone = focused_.Get()) {
+        gone->Cancel();
+        gone->SetFocused(false);
+    }
+    focused_ = Handle<Focusable>();
+    wasFocused_ = false;
+    hasSuccessorPending_ = true;
+}
+
+void FocusNavigator::FocusSuccessor() {
+    Focusable* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (Focusable* f : Candidates()) {
+        if (f->order != lastOrder_) {
+            continue;
+        }
+        const Vec2 d = f->GetEntity().Position() - lastPlace_;
+        // Level with the place that was left, the one to its right is the next.
+        const float distance = d.x * d.x + d.y * d.y - (d.x > 0.0f ? 1e-3f : 0.0f);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = f;
+        }
+    }
+    if (best) {
+        SetFocus(best);
+    }
 }
 
 std::vector<Focusable*> FocusNavigator::Candidates() const {
@@ -165,9 +197,16 @@ void FocusNavigator::VisitFields(FieldVisitor& visitor) {
 void FocusNavigator::OnUpdate() {
     Input& input = GetScene().GetInput();
     Focusable* current = focused_.Get();
-    if (current && !current->CanFocus()) {
-        ClearFocus();
+    if ((current && !current->CanFocus()) || (!current && wasFocused_)) {
+        LoseFocus();
         current = nullptr;
+    }
+    if (current) {
+        lastOrder_ = current->order;
+        lastPlace_ = current->GetEntity().Position();
+    } else if (hasSuccessorPending_) {
+        FocusSuccessor();
+        current = focused_.Get();
     }
     if (input.GetPointerDown()) {
         ClearFocus();

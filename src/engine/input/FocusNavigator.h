@@ -22,6 +22,8 @@ class Input;
 //   Enter or Space drops it there and Escape puts it back;
 // - held arrow keys repeat;
 // - a pointer press clears the focus ring (and puts back anything held from the keyboard);
+// - when the focused entity goes away (a card played off the table), the focus passes to the
+//   nearest focusable of the same Tab order, or to the first one that appears (the next hand);
 // - while a text input is being edited the keys are the text's, except Tab, which ends the
 //   edit and moves on.
 class FocusNavigator : public Component {
@@ -60,7 +62,16 @@ private:
     Vec2 CanvasPoint(const Entity& entity) const;
     void RevealInScrollList(Entity& entity);
 
+    // The focused entity went away: the focus waits for a successor of its Tab order, nearest
+    // its place, until the player moves it or clicks.
+    void LoseFocus();
+    void FocusSuccessor();
+
     Handle<Focusable> focused_;
+    bool wasFocused_ = false;
+    int lastOrder_ = 0;
+    Vec2 lastPlace_;
+    bool hasSuccessorPending_ = false;
     Key heldArrow_ = Key::None;
     double nextRepeat_ = 0.0;
 };
