@@ -128,6 +128,14 @@ TEST_F(TableFeelTest, TheFailingBadgeExplainsItselfWhenTappedOrFocused) {
     EXPECT_FALSE(state["UI_FailingNote"]["isOpen"].get<bool>());
 }
 
+TEST_F(TableFeelTest, BoostsGrantedFromTheKeyboardAreAnnounced) {
+    const json before = Run({"frames 1"});
+    json state = Run({"key W", "frames 2"});
+    EXPECT_EQ(state["PowerUps"]["exitBoosts"].get<int>(),
+              before["PowerUps"]["exitBoosts"].get<int>() + 1);
+    EXPECT_EQ(state["labels"]["NoticeText"], "Boosts granted: one more of each kind");
+}
+
 TEST(FailingNote, NamesEveryHoldingShortOfCash) {
     using game::UI_FailingNote;
     EXPECT_EQ(UI_FailingNote::Explanation({{"Carbonly", 1}}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/art/AppIconArtist.h"
 #include "app/art/CardArtist.h"
 #include "app/art/GameArtist.h"
 #include "app/art/IconArtist.h"
@@ -11,6 +12,10 @@
 
 namespace app {
 
+namespace {
+constexpr int kLogoSize = 192;
+}  // namespace
+
 ArtLibrary::ArtLibrary() {
     Add(CardArtist::DrawAll());
     Add(IconArtist::DrawAll());
@@ -18,6 +23,8 @@ ArtLibrary::ArtLibrary() {
     Add(PictureArtist::DrawAll());
     Add(UiArtist::DrawAll());
     Add(GameArtist::DrawAll());
+    // The game's mark, the same picture as its icon, for the navigation bar.
+    Add({ArtPiece{"ui/logo", AppIconArtist::Draw(kLogoSize), std::nullopt}});
     std::sort(pieces.begin(), pieces.end(),
               [](const ArtPiece& a, const ArtPiece& b) { return a.name < b.name; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {

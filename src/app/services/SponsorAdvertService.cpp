@@ -1,6 +1,9 @@
 #include "app/services/SponsorAdvertService.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Runtime.h"
@@ -37,7 +40,9 @@ constexpr int kSponsorCount = static_cast<int>(sizeof(kSponsors) / sizeof(kSpons
 
 constexpr engine::Colour kInk = engine::Colour::Rgb(0x2D, 0x22, 0x30);
 constexpr engine::Colour kShade = engine::Colour::Rgb(0x1A, 0x12, 0x18, 0.78f);
-constexpr engine::Colour kButton = engine::Colour::Rgb(0xFF, 0xF6, 0xEA);
+constexpr engine::Colour kButton = engine::Colour::Rgb(0xF2, 0xA9, 0x3B);
+constexpr engine::Colour kCream = engine::Colour::Rgb(0xFF, 0xF6, 0xEA);
+constexpr engine::Colour kTrack = engine::Colour::Rgb(0xE6, 0xD2, 0xBA);
 constexpr int kOverlaySortOrder = 1000;
 
 engine::Entity& Node(engine::Scene& scene, engine::Entity* parent, const std::string& name,
@@ -57,6 +62,23 @@ engine::Label& Text(engine::Scene& scene, engine::Entity* parent, const std::str
     label.colour = kInk;
     label.bold = bold;
     return label;
+}
+
+// The first letters of the first two words: "Hoxton Oat Works" is "HO", "Deckly" is "D".
+std::string Initials(const std::string& name) {
+    std::string out;
+    bool isWordStart = true;
+    for (char c : name) {
+        if (c == ' ') {
+            isWordStart = true;
+        } else if (isWordStart && out.size() < 2 && std::isalpha(static_cast<unsigned char>(c))) {
+            out += c;
+            isWordStart = false;
+        } else {
+            isWordStart = false;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -164,32 +186,56 @@ void SponsorAdvertService::BuildOverlay() {
                       .AddComponent<engine::Image>();
     shade.colour = kShade;
 
-    engine::Entity& card = Node(scene, &root, "SponsorCard", {960.0f, 560.0f}, {1100.0f, 620.0f});
+    // A card of the firm's own world: cream, edged and headed in the sponsor's colour, its
+    // initials in a medallion, and the countdown to the reward as a bar along its foot.
+    engine::Entity& edge = Node(scene, &root, "SponsorEdge", {960.0f, 556.0f}, {1016.0f, 656.0f});
+    auto& edgeFace = edge.AddComponent<engine::Image>();
+    edgeFace.colour = sponsor.colour;
+    edgeFace.cornerRadius = 34.0f;
+    engine::Entity& card = Node(scene, &root, "SponsorCard", {960.0f, 560.0f}, {1000.0f, 640.0f});
     auto& face = card.AddComponent<engine::Image>();
-    face.colour = sponsor.colour;
+    face.colour = kCream;
     face.cornerRadius = 28.0f;
+    auto& band = Node(scene, &card, "SponsorBand", {0.0f, 262.0f}, {1000.0f, 116.0f})
+                     .AddComponent<engine::Image>();
+    band.colour = sponsor.colour;
+    band.cornerRadius = 28.0f;
+    Text(scene, &card, "SponsorKicker", {0.0f, 268.0f}, {900.0f, 50.0f}, "A word from our sponsor",
+         30.0f, true);
 
-    Text(scene, &card, "SponsorKicker", {0.0f, 250.0f}, {1000.0f, 50.0f}, "A word from our sponsor",
-         30.0f, false);
-    if (isTestMode_) {
-        Text(scene, &card, "SponsorTestTag", {0.0f, 200.0f}, {400.0f, 40.0f}, "TEST ADVERT", 28.0f,
-             true);
-    }
-    Text(scene, &card, "SponsorName", {0.0f, 90.0f}, {1000.0f, 120.0f}, sponsor.name, 72.0f, true);
-    Text(scene, &card, "SponsorTagline", {0.0f, -40.0f}, {960.0f, 120.0f}, sponsor.tagline, 36.0f,
+    auto& medallion = Node(scene, &card, "SponsorMedallion", {0.0f, 136.0f}, {132.0f, 132.0f})
+                          .AddComponent<engine::Image>();
+    medallion.colour = sponsor.colour;
+    medallion.cornerRadius = 66.0f;
+    Text(scene, &medallion.GetEntity(), "SponsorInitials", {}, {120.0f, 80.0f},
+         Initials(sponsor.name), 52.0f, true);
+    Text(scene, &card, "SponsorName", {0.0f, 10.0f}, {940.0f, 96.0f}, sponsor.name, 64.0f, true);
+    Text(scene, &card, "SponsorTagline", {0.0f, -90.0f}, {900.0f, 100.0f}, sponsor.tagline, 34.0f,
          false);
-    countdownText_ = &Text(scene, &card, "SponsorCountdown", {-160.0f, -230.0f}, {600.0f, 60.0f},
-                           "", 32.0f, false);
 
-    engine::Entity& skip = Node(scene, &card, skipButtonName, {370.0f, -230.0f}, {260.0f, 84.0f});
+    auto& track = Node(scene, &card, "SponsorCountdownTrack", {-130.0f, -176.0f}, {600.0f, 20.0f})
+                      .AddComponent<engine::Image>();
+    track.colour = kTrack;
+    track.cornerRadius = 10.0f;
+    auto& fill = Node(scene, &card, "SponsorCountdownBar", {-130.0f, -176.0f}, {600.0f, 20.0f})
+                     .AddComponent<engine::Image>();
+    fill.colour = sponsor.colour;
+    fill.cornerRadius = 10.0f;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    countdownBar_ = &fill;
+    countdownText_ = &Text(scene, &card, "SponsorCountdown", {-130.0f, -232.0f}, {600.0f, 56.0f},
+                           "", 30.0f, false);
+
+    engine::Entity& skip = Node(scene, &card, skipButtonName, {330.0f, -210.0f}, {240.0f, 84.0f});
     auto& skipFace = skip.AddComponent<engine::Image>();
     skipFace.colour = kButton;
     skipFace.cornerRadius = 28.0f;
     skip.AddComponent<engine::Button>().AddListener([this] { Skip(); });
     skip.AddComponent<engine::Focusable>();
-    Text(scene, &skip, "SponsorSkipLabel", {}, {236.0f, 76.0f}, "Skip", 32.0f, true);
+    Text(scene, &skip, "SponsorSkipLabel", {}, {216.0f, 76.0f}, "Skip", 32.0f, true);
 
     overlay_ = root.GetHandle();
+    advertSeconds_ = secondsLeft_;
     RefreshCountdown();
 }
 
@@ -199,6 +245,9 @@ void SponsorAdvertService::RefreshCountdown() {
     }
     const int seconds = static_cast<int>(std::ceil(secondsLeft_));
     countdownText_->text = "Your reward in " + std::to_string(seconds) + " s";
+    if (countdownBar_ != nullptr && advertSeconds_ > 0.0f) {
+        countdownBar_->fillAmount = std::clamp(secondsLeft_ / advertSeconds_, 0.0f, 1.0f);
+    }
 }
 
 void SponsorAdvertService::RemoveOverlay() {
@@ -207,6 +256,7 @@ void SponsorAdvertService::RemoveOverlay() {
     }
     overlay_ = engine::Handle<engine::Entity>();
     countdownText_ = nullptr;
+    countdownBar_ = nullptr;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Entity;
+class Image;
 class Label;
 class Runtime;
 }  // namespace engine
@@ -67,6 +68,8 @@ private:
     bool isSkipRequested_ = false;
     engine::Handle<engine::Entity> overlay_;
     engine::Label* countdownText_ = nullptr;
+    engine::Image* countdownBar_ = nullptr;
+    float advertSeconds_ = 0.0f;
 };
 
 }  // namespace app

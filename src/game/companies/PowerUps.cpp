@@ -6,6 +6,7 @@
 #include "engine/fields/FieldVisitor.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Label.h"
+#include "game/core/UI_InvestmentNotice.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/SavedGame.h"
 
@@ -28,6 +29,7 @@ void PowerUps::VisitFields(engine::FieldVisitor& v) {
 }
 
 void PowerUps::OnCreate() {
+    banner = FindOptional<UI_InvestmentNotice>();
     isNewGame = SavedGame::IsNewGame(GetScene().Saves(), isNewGame);
     if (!isNewGame || isTutorialOverride) {
         LoadBoosts();
@@ -47,6 +49,9 @@ void PowerUps::OnStart() {
 void PowerUps::OnUpdate() {
     if (GetScene().GetInput().GetKeyDown(engine::Key::W)) {
         LevelUpBoosts(1, 1, 1, 1, 1);
+        if (banner != nullptr) {
+            banner->Show(grantedMessage);
+        }
     }
 }
 

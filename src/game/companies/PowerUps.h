@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -9,6 +11,7 @@ class Label;
 namespace game {
 
 class SaveArchive;
+class UI_InvestmentNotice;
 
 // The firm's stock of boosts, won at level-ups and spent on portfolio companies: product pivots,
 // exit mentors, incubator places, management training and market experts.
@@ -29,6 +32,10 @@ public:
     engine::Label* valueCount = nullptr;
     engine::Label* teamCount = nullptr;
     engine::Label* marketCount = nullptr;
+    // What the table's banner says when the W key grants a boost of each kind.
+    std::string grantedMessage = "Boosts granted: one more of each kind";
+    // Looked up on creation; a scene without the table's banner grants them silently.
+    UI_InvestmentNotice* banner = nullptr;
 
     bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;

@@ -33,12 +33,13 @@ public:
 
     void LaunchNotice(const std::string& CompanyName, float Value);
     void InsufficientFunds();
+    // Any other news for the banner (boosts granted from the keyboard).
+    void Show(const std::string& text);
 
 protected:
     void OnCreate() override;
 
 private:
-    void Show(const std::string& text);
     engine::Routine HideLater(int shown);
 
     int shownCount_ = 0;

@@ -545,10 +545,13 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
                                .style = Style::largeBody.In(Style::onDark).Bold().Right()});
         y -= Stats::rowStep;
     }
+    // The firm's name shows once on the sheet, large over its figures; the small title is
+    // kept filled but not shown, so that no lone name sits beside the close button.
     stats.companyTitleSmall =
         &kit.Text(&panel, {.name = "CompanyTitleSmall",
                            .box = Stats::firmName,
                            .style = Style::caption.In(Style::panelShade).Left()});
+    stats.companyTitleSmall->GetEntity().SetActive(false);
     MakeButton(kit, &panel, "StatsCloseButton", Stats::close, "Close", Style::pill, 30)
         .AddListener([&stats] { stats.ClosePlayerStats(); });
     stats.playerStatCanvas = &panel;

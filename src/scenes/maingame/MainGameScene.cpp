@@ -42,13 +42,12 @@ constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
 
 // The navigation bar, from its centre: the logo at the top, then one tab per screen.
 struct NavBar {
-    static constexpr Box logo{{0.0f, 470.0f}, {180.0f, 70.0f}};
+    static constexpr Box logo{{0.0f, 472.0f}, {104.0f, 104.0f}};
     static constexpr Vec2 tabsCentre{0.0f, 90.0f};
     static constexpr float tabStep = 230.0f;
     static constexpr Vec2 tabSize{164.0f, 190.0f};
     static constexpr Box icon{{0.0f, 22.0f}, {96.0f, 96.0f}};
     static constexpr Box caption{{0.0f, -62.0f}, {160.0f, 40.0f}};
-    static constexpr TextStyle logoText = Style::title.Sized(Style::nameSize).In(Style::gold);
     static constexpr TextStyle captionText = Style::caption.In(Style::onDark).Bold();
 };
 
@@ -100,7 +99,7 @@ void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas
                      .style = Style::title.Sized(Style::pageTitleSize)});
     kit.Text(&body, {.name = "FirmHint",
                      .box = FirmScreen::hint,
-                     .text = "Cash, value and turns sit along the top; the firm's growth is below.",
+                     .text = "Your firm grows with every good deal. Tend it well.",
                      .style = Style::body.In(Style::inkSoft)});
     BuildGrowthPicture(scene, body, FirmScreen::growth);
     if (stats) {
@@ -122,7 +121,7 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
                                   .sortOrder = Layout::navBarLayer,
                                   .back = Style::Flat(Style::navBar),
                                   .catchesPointer = true});
-    kit.Text(&nav, {.name = "Logo", .box = NavBar::logo, .text = "CS", .style = NavBar::logoText});
+    kit.Picture(&nav, {.name = "Logo", .box = NavBar::logo, .sprite = "ui/logo"});
     // The buttons sit under one parent in the order of the screens they show.
     Entity& tabs = kit.Node(&nav, {.name = "Tabs", .box = {NavBar::tabsCentre, {}}});
     for (int i = 0; i < kTabCount; ++i) {

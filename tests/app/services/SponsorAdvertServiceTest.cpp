@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/TestWorld.h"
 
@@ -59,10 +60,16 @@ TEST_F(SponsorAdvertServiceTest, LoadsShowsACountdownAndFinishes) {
     adverts.Show("rewardedVideo");
     world.Frames(1);
     ASSERT_NE(Overlay(), nullptr);
-    EXPECT_EQ(Text("SponsorTestTag"), "TEST ADVERT");
+    // The card is the sponsor's own, whether the advert is a test or not.
+    EXPECT_TRUE(Text("SponsorTestTag").empty());
+    EXPECT_EQ(Text("SponsorInitials"), "HO");
     EXPECT_EQ(Text("SponsorCountdown"), "Your reward in 3 s");
+    const auto* bar = Overlay()->FindChild("SponsorCountdownBar")->GetComponent<engine::Image>();
+    EXPECT_NEAR(bar->fillAmount, 1.0f, 0.01f);
+    Seconds(1.5f);
+    EXPECT_NEAR(bar->fillAmount, 0.5f, 0.05f);
     EXPECT_FALSE(adverts.IsReady("rewardedVideo"));
-    Seconds(2.8f);
+    Seconds(1.3f);
     EXPECT_EQ(results.size(), 1u);
     Seconds(0.3f);
     EXPECT_EQ(results.back(), AdvertResult::Finished);
