@@ -136,6 +136,41 @@ TEST_F(TableFeelTest, BoostsGrantedFromTheKeyboardAreAnnounced) {
     EXPECT_EQ(state["labels"]["NoticeText"], "Boosts granted: one more of each kind");
 }
 
+// The deck's icons have names, on hover and on keyboard focus, and the help speaks of the tab
+// it is opened from.
+TEST_F(TableFeelTest, DeckIconsAreNamedAndTheHelpFollowsTheTab) {
+    const std::vector<game::CardLogic*> cards = Cards();
+    ASSERT_FALSE(cards.empty());
+    // The CEO's specialism icon, right of the deck's first officer; a CEO starts in business.
+    json state = Run({"tap " + Point(*cards[0]), "seconds 0.8", "uimove 1750 790", "frames 2"});
+    ASSERT_TRUE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
+    ASSERT_TRUE(state["labels"].contains("IconHintText"));
+    const std::string name = state["labels"]["IconHintText"];
+    EXPECT_TRUE(name == "Business" || name == "Technology" || name == "Operations" ||
+                name == "Marketing")
+        << name;
+    state = Run({"uimove 1060 1000", "frames 2"});
+    EXPECT_FALSE(state["labels"].contains("IconHintText"));
+    EXPECT_TRUE(state["labels"].contains("ChartHigh"));
+    EXPECT_TRUE(state["labels"].contains("ChartSpan"));
+    Run({"key Escape", "seconds 0.8"});
+
+    for (const auto& [tab, title] :
+         std::vector<std::pair<std::string, std::string>>{{"TabDashboard", "Reading the markets"},
+                                                          {"TabPortfolio", "Your firm"},
+                                                          {"TabTable", "How to play a hand"}}) {
+        state = Run({"press " + tab, "seconds 0.5", "press HelpButton", "seconds 0.5"});
+        const json& labels = state["labels"];
+        bool isFound = false;
+        for (auto it = labels.begin(); it != labels.end(); ++it) {
+            isFound = isFound || it.value() == title;
+        }
+        EXPECT_TRUE(isFound) << tab;
+        Run({"key Escape", "seconds 0.5"});
+        Run({"press Close", "seconds 0.5"});
+    }
+}
+
 TEST(FailingNote, NamesEveryHoldingShortOfCash) {
     using game::UI_FailingNote;
     EXPECT_EQ(UI_FailingNote::Explanation({{"Carbonly", 1}}),

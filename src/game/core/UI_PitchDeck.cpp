@@ -166,6 +166,13 @@ void UI_PitchDeck::RefreshLabels() {
     if (marketChart != nullptr) {
         marketChart->series.clear();
         marketChart->series.push_back({s.sector, marketSize, engine::Colour::Rgb(74, 144, 112)});
+        const engine::Vec2 range = marketChart->ValueRange();
+        SetText(chartHigh, MoneyDisplay::MarketSize(range.y, "B"));
+        SetText(chartLow, MoneyDisplay::MarketSize(range.x, "B"));
+        const std::size_t turns = marketSize.size() > 1 ? marketSize.size() - 1 : 0;
+        SetText(chartSpan, turns == 0 ? "This turn"
+                                      : std::to_string(turns) + (turns == 1 ? " turn ago to now"
+                                                                            : " turns ago to now"));
     }
     SetText(businessTurns, std::to_string(s.turnsActive) + " turns");
     SetText(companyName, s.companyName);

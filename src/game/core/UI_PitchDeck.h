@@ -84,6 +84,10 @@ public:
     std::vector<float> marketSize;
     // The deck's own chart of the sector's value history.
     engine::LineChart* marketChart = nullptr;
+    // The chart's axes: its highest and lowest value, and how many turns it spans.
+    engine::Label* chartHigh = nullptr;
+    engine::Label* chartLow = nullptr;
+    engine::Label* chartSpan = nullptr;
 
     // The close control (a button with a Focusable); a deck opened from the keyboard gives it
     // the focus.

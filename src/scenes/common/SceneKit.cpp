@@ -10,6 +10,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "scenes/common/HoverHint.h"
 
 namespace scenes {
 
@@ -107,6 +108,39 @@ engine::Entity& SceneKit::ReadoutPill(engine::Entity* parent, const ReadoutPillD
     pulse.pulseOn = {desc.pulseTrigger};
     pulse.duration = SceneStyle::pulseSeconds;
     return e;
+}
+
+engine::Entity& SceneKit::HintBubble(engine::Entity* parent, const HintBubbleDesc& desc) const {
+    engine::Entity& e = Panel(parent, {.name = desc.name,
+                                       .box = desc.box,
+                                       .style = {SceneStyle::panelDark, SceneStyle::smallRadius}})
+                            .GetEntity();
+    Text(&e, {.name = desc.name + "Text",
+              .box = {{}, desc.box.size - SceneStyle::buttonLabelMargin},
+              .style = SceneStyle::caption.In(SceneStyle::onDark).Bold()});
+    e.SetActive(false);
+    return e;
+}
+
+void SceneKit::Named(engine::Image& picture, const NamedDesc& desc) const {
+    engine::Entity& e = picture.GetEntity();
+    picture.raycastTarget = true;
+    auto& hint = e.AddComponent<HoverHint>();
+    hint.text = desc.text;
+    for (const auto& [sprite, name] : desc.bySprite) {
+        hint.bySprite.push_back({sprite, name});
+    }
+    hint.hint = desc.hint;
+    hint.rise = desc.rise;
+    if (desc.hint != nullptr) {
+        if (engine::Entity* text = desc.hint->FindChild(desc.hint->Name() + "Text")) {
+            hint.hintText = text->GetComponent<engine::Label>();
+        }
+    }
+    auto& focus = e.AddComponent<engine::Focusable>();
+    focus.order = desc.focusOrder;
+    focus.onPress = [&hint] { hint.Show(true); };
+    focus.onFocusChanged = [&hint](bool focused) { hint.Show(focused); };
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "scenes/common/SceneLayout.h"
@@ -83,6 +85,21 @@ struct ReadoutPillDesc {
     std::string pulseTrigger{};
 };
 
+// The hint that names the pictures of a panel, and how one picture is named by it.
+struct HintBubbleDesc {
+    std::string name{};
+    Box box{};
+};
+struct NamedDesc {
+    std::string text{};
+    // Names by the picture's sprite, for a picture that changes (first match wins over text).
+    std::vector<std::pair<std::string, std::string>> bySprite{};
+    engine::Entity* hint = nullptr;
+    int focusOrder = 0;
+    // From the picture's centre to the hint's, in the canvas's units.
+    engine::Vec2 rise{0.0f, 70.0f};
+};
+
 // The few shapes every scene is made of, in the house style (SceneStyle).
 class SceneKit {
 public:
@@ -96,6 +113,10 @@ public:
     engine::Button& Button(engine::Entity* parent, const ButtonDesc& desc) const;
     // Returns the pill's entity, which holds the Animator.
     engine::Entity& ReadoutPill(engine::Entity* parent, const ReadoutPillDesc& desc) const;
+    // A dark bubble with a line of text ("<name>Text"), hidden until a named picture shows it.
+    engine::Entity& HintBubble(engine::Entity* parent, const HintBubbleDesc& desc) const;
+    // Gives a picture a name that the hint shows on hover and on keyboard focus (HoverHint).
+    void Named(engine::Image& picture, const NamedDesc& desc) const;
 
 private:
     engine::Scene& scene_;

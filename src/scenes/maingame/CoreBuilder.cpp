@@ -26,6 +26,7 @@
 #include "game/core/UI_PitchDeck.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/HelpPages.h"
 
 namespace scenes {
 
@@ -40,6 +41,15 @@ using Layout = MainGameLayout;
 constexpr const char* kPitchCardTemplate = "PitchCard";
 constexpr int kTraitBadges = 11;
 constexpr int kSpecialisms = 4;
+
+// What the deck's pictures stand for, in the order of their numbers.
+constexpr const char* kIpNames[] = {"Patent", "Trademark", "Copyright"};
+constexpr const char* kSpecialismNames[kSpecialisms] = {"Business", "Technology", "Operations",
+                                                        "Marketing"};
+constexpr const char* kTraitNames[kTraitBadges] = {
+    "Star founders", "Zombie company", "Rocket growth", "Loved by users",
+    "Fast mover",    "Green business", "Market leader", "Well protected",
+    "Global reach",  "Hot property",   "Runs on coffee"};
 
 // The turn cycle's labels shrink further than the house text before they give up: a card
 // holds a lot of writing in little room.
@@ -126,6 +136,17 @@ struct Deck {
     static constexpr float traitGap = 12.0f;
 
     static constexpr Box closeControl{{700.0f, 390.0f}, {76.0f, 76.0f}};
+    // The chart's axes: the highest and lowest value on the left, the span under it.
+    static constexpr float axisWidth = 3.0f;
+    static constexpr Box chartHigh{{0.0f, -80.0f}, {120.0f, 30.0f}};
+    static constexpr Box chartLow{{0.0f, -320.0f}, {120.0f, 30.0f}};
+    static constexpr Box chartSpan{{0.0f, -352.0f}, {300.0f, 30.0f}};
+    // The name of an icon, over it while the pointer or the focus is on it.
+    static constexpr Vec2 hintSize{340.0f, 56.0f};
+    static constexpr Vec2 hintRise{0.0f, 74.0f};
+    // The team's icons sit at the deck's right edge: their names open to the left.
+    static constexpr Vec2 teamHintRise{-150.0f, 64.0f};
+    static constexpr int iconFocusOrder = 6;
 
     static constexpr TextStyle nameText =
         Style::title.Sized(Style::nameSize).Left().ShrinksTo(Style::captionSize);
@@ -336,11 +357,30 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
                      .box = round.At(Deck::chartCaptionRow),
                      .text = "Sector history",
                      .style = kCaption});
+    // The chart sits right of its value axis, over its time axis.
+    const Box chartBox = round.At(Deck::chartRow);
+    const Box plot{{chartBox.centre.x + Deck::chartHigh.size.x * 0.5f, chartBox.centre.y},
+                   {chartBox.size.x - Deck::chartHigh.size.x, chartBox.size.y}};
     engine::LineChart& chart =
-        kit.Node(&body, {.name = "MarketChart", .box = round.At(Deck::chartRow)})
-            .AddComponent<engine::LineChart>();
+        kit.Node(&body, {.name = "MarketChart", .box = plot}).AddComponent<engine::LineChart>();
     chart.fillBelow = true;
     deck.marketChart = &chart;
+    kit.Panel(&body, {.name = "ChartValueAxis",
+                      .box = {{plot.Left(), plot.centre.y}, {Deck::axisWidth, plot.size.y}},
+                      .style = Style::Flat(Style::inkFaint)});
+    kit.Panel(&body, {.name = "ChartTimeAxis",
+                      .box = {{plot.centre.x, plot.Bottom()}, {plot.size.x, Deck::axisWidth}},
+                      .style = Style::Flat(Style::inkFaint)});
+    const float axisX = round.left + Deck::chartHigh.size.x * 0.5f;
+    deck.chartHigh = &kit.Text(&body, {.name = "ChartHigh",
+                                       .box = Deck::chartHigh.Moved({axisX, 0.0f}),
+                                       .style = kCaption.Right()});
+    deck.chartLow = &kit.Text(&body, {.name = "ChartLow",
+                                      .box = Deck::chartLow.Moved({axisX, 0.0f}),
+                                      .style = kCaption.Right()});
+    deck.chartSpan = &kit.Text(&body, {.name = "ChartSpan",
+                                       .box = Deck::chartSpan.Moved({plot.centre.x, 0.0f}),
+                                       .style = kCaption});
 
     // Right column: the founding team, then the traits.
     const Column& team = Deck::team;
@@ -399,6 +439,38 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
         deck.specialitySprites.push_back("icon/specialism/" + std::to_string(i));
     }
     deck.ipImages = {"icon/ip/1", "icon/ip/2", "icon/ip/3"};
+
+    // Every icon of the deck has a name, shown over it on hover and on keyboard focus.
+    Entity& hint = kit.HintBubble(&body, {.name = "IconHint", .box = {{}, Deck::hintSize}});
+    auto name = [&](engine::Image* picture, const std::string& text) {
+        kit.Named(*picture, {.text = text,
+                             .hint = &hint,
+                             .focusOrder = Deck::iconFocusOrder,
+                             .rise = Deck::hintRise});
+    };
+    for (engine::Image* ip : {deck.ip1, deck.ip2}) {
+        kit.Named(*ip, {.bySprite = {{deck.ipImages[0], kIpNames[0]},
+                                     {deck.ipImages[1], kIpNames[1]},
+                                     {deck.ipImages[2], kIpNames[2]}},
+                        .hint = &hint,
+                        .focusOrder = Deck::iconFocusOrder,
+                        .rise = Deck::hintRise});
+    }
+    name(deck.accelerator, "Incubator: faster growth");
+    name(deck.exitExpert, "Exit expert: better sales");
+    name(deck.sectorBoost, "Market expert: a bigger market");
+    for (std::size_t i = 0; i < deck.traits.size(); ++i) {
+        name(deck.traits[i]->GetComponent<engine::Image>(), kTraitNames[i]);
+    }
+    for (engine::Image* spec : {deck.ceoSpec, deck.cooSpec, deck.csoSpec}) {
+        kit.Named(*spec, {.bySprite = {{deck.specialitySprites[0], kSpecialismNames[0]},
+                                       {deck.specialitySprites[1], kSpecialismNames[1]},
+                                       {deck.specialitySprites[2], kSpecialismNames[2]},
+                                       {deck.specialitySprites[3], kSpecialismNames[3]}},
+                          .hint = &hint,
+                          .focusOrder = Deck::iconFocusOrder,
+                          .rise = Deck::teamHintRise});
+    }
 
     // The close control, top right of the deck; any touch closes the deck as well.
     Entity& close = kit.Node(&body, {.name = "Close", .box = Deck::closeControl});
@@ -484,22 +556,31 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
                                            .catchesPointer = true});
     help.AddComponent<engine::Animator>();
     help.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
-    kit.Text(&help, {.name = "Title",
-                     .box = Help::title,
-                     .text = "How to play a hand",
-                     .style = Help::headingText});
-    kit.Text(&help,
-             {.name = "Text",
-              .box = Help::text,
-              .text = "Tap a pitch to read its deck.\n"
-                      "Drag a pitch up and let go to invest: the higher you hold it, the bigger "
-                      "your share of the round.\n"
-                      "Drag a pitch down into the bin to turn it down; a second rejection ends "
-                      "the turn.\n"
-                      "Swipe event and story cards left or right to answer them.\n"
-                      "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to "
-                      "let go, Escape to put it back. Enter twice reads the deck.",
-              .style = kParagraph});
+    HelpPages& pages = help.AddComponent<HelpPages>();
+    pages.pages = {
+        {"Reading the markets",
+         "Each row is a sector of London's startup scene: the size of its market and how much "
+         "it grew or shrank this turn.\n"
+         "A company grows with its sector, so a rising row is a good place to look for a deal.\n"
+         "Tap Deals to go back to the table."},
+        {"How to play a hand",
+         "Tap a pitch to read its deck.\n"
+         "Drag a pitch up and let go to invest: the higher you hold it, the bigger your share "
+         "of the round. The strip turns red when the price is more than your cash.\n"
+         "Drag a pitch down into the bin to turn it down; a second rejection ends the turn.\n"
+         "Beside your cash: the running costs of a turn and how many turns your cash lasts.\n"
+         "Swipe notices and other cards left or right.\n"
+         "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to let go, "
+         "Escape to put it back. Enter twice reads the deck."},
+        {"Your firm",
+         "How the firm has grown, and the lifetime statistics of every game you have played.\n"
+         "The companies you hold move every turn: they raise money and dilute your stake, sell, "
+         "float or go broke, and the news comes to the table as a notice.\n"
+         "Tap Deals to go back to the table."},
+    };
+    pages.title =
+        &kit.Text(&help, {.name = "Title", .box = Help::title, .style = Help::headingText});
+    pages.text = &kit.Text(&help, {.name = "Text", .box = Help::text, .style = kParagraph});
     Entity& close = kit.Node(&help, {.name = "Close", .box = Help::close});
     engine::Button& button = close.AddComponent<engine::Button>();
     close.AddComponent<engine::Image>("icon/close").colour = Style::ink;
