@@ -80,16 +80,16 @@ struct FailFlag {
 struct LevelUp {
     static constexpr float width = 400.0f;
     static constexpr Column text{-width * 0.5f, width};
-    static constexpr Row titleRow{150.0f, 56.0f};
-    static constexpr Row levelRow{96.0f, 48.0f};
-    static constexpr Row costRow{50.0f, 44.0f};
-    static constexpr Row nextCostRow{-10.0f, 70.0f};
-    static constexpr Vec2 badgesCentre{0.0f, -100.0f};
-    static constexpr Box close{{140.0f, -150.0f}, {130.0f, 60.0f}};
+    static constexpr Row titleRow{135.0f, 56.0f};
+    static constexpr Row levelRow{85.0f, 46.0f};
+    static constexpr Row costRow{43.0f, 40.0f};
+    static constexpr Row nextCostRow{-12.0f, 66.0f};
+    static constexpr Vec2 badgesCentre{0.0f, -86.0f};
+    static constexpr Box close{{148.0f, -118.0f}, {120.0f, 56.0f}};
     static constexpr TextStyle nextCostText = Style::caption.In(Style::loss).Bold();
     static constexpr float badgeGap = 8.0f;
     static constexpr Vec2 badgeSize{72.0f, 72.0f};
-    static constexpr Box count{{0.0f, -64.0f}, {76.0f, 40.0f}};
+    static constexpr Box count{{0.0f, -58.0f}, {76.0f, 36.0f}};
     // Off the right edge of the screen while closed.
     static constexpr Vec2 closedOffset{640.0f, 0.0f};
 };

@@ -58,7 +58,7 @@ struct MainGameLayout {
     // Under the read-outs, clear of the level-up panel on the right, which keeps off the
     // notice card.
     static constexpr Box investmentBanner{{880.0f, 905.0f}, {840.0f, 90.0f}};
-    static constexpr Box levelUpPanel{{1688.0f, 770.0f}, {440.0f, 380.0f}};
+    static constexpr Box levelUpPanel{{1688.0f, 805.0f}, {440.0f, 340.0f}};
 
     // Over the top of the table while a card is held: the slider on the way up, the bin on
     // the way down.
