@@ -10,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/LineRenderer.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/minigames/GolfPowerLine.h"
 #include "game/minigames/HoopShoot.h"
@@ -70,6 +72,9 @@ void BasketBall::ResetBall() {
     if (powerLine) {
         powerLine->EndLine();
     }
+    if (pathLine) {
+        pathLine->Clear();
+    }
     if (rb) {
         rb->SetPosition(startPos);
         rb->SetVelocity({});
@@ -100,11 +105,45 @@ void BasketBall::OnUpdate() {
     if (input.GetPointer() && powerLine) {
         powerLine->RenderLine(dragStartPos, engine::PointerDispatcher::PointerWorld(scene));
     }
+    if (input.GetPointer()) {
+        ShowPath(ForceFor(dragStartPos, engine::PointerDispatcher::PointerWorld(scene)));
+    }
     if (input.GetPointerUp()) {
         dragEndPos = engine::PointerDispatcher::PointerWorld(scene);
         isAiming_ = false;
         Shoot(dragStartPos, dragEndPos);
     }
+}
+
+std::vector<engine::Vec2> BasketBall::PathFor(engine::Vec2 from, engine::Vec2 launchForce,
+                                              engine::Vec2 gravity, float mass, float drag,
+                                              float seconds, float impulseScale) {
+    std::vector<engine::Vec2> points{from};
+    if (!(mass > 0.0f)) {
+        return points;
+    }
+    // The physics' own integration: gravity, then the damping, then the move, each fixed step.
+    const float h = engine::PhysicsWorld::kFixedStep;
+    engine::Vec2 p = from;
+    engine::Vec2 v = launchForce * (impulseScale / mass);
+    const int steps = static_cast<int>(seconds / h);
+    for (int i = 1; i <= steps; ++i) {
+        v = (v + gravity * h) * (1.0f / (1.0f + h * drag));
+        p = p + v * h;
+        if (i % pathStride == 0) {
+            points.push_back(p);
+        }
+    }
+    return points;
+}
+
+void BasketBall::ShowPath(engine::Vec2 launchForce) {
+    if (!pathLine || !rb) {
+        return;
+    }
+    pathLine->points = PathFor(GetEntity().Position(), launchForce,
+                               GetScene().Physics().Gravity() * rb->gravityScale, rb->mass,
+                               rb->linearDrag, pathSeconds, power);
 }
 
 engine::Vec2 BasketBall::ForceFor(engine::Vec2 from, engine::Vec2 to) const {
@@ -119,6 +158,9 @@ void BasketBall::Shoot(engine::Vec2 from, engine::Vec2 to) {
     }
     if (powerLine) {
         powerLine->EndLine();
+    }
+    if (pathLine) {
+        pathLine->Clear();
     }
     if (game) {
         game->gameStarted = true;
@@ -164,6 +206,7 @@ void BasketBall::KeyMove(engine::FocusDirection direction) {
     if (powerLine) {
         powerLine->RenderLine(dragStartPos, dragEndPos);
     }
+    ShowPath(ForceFor(dragStartPos, dragEndPos));
 }
 
 void BasketBall::KeyDrop() {
@@ -175,6 +218,9 @@ void BasketBall::KeyCancel() {
     isKeyAiming_ = false;
     if (powerLine) {
         powerLine->EndLine();
+    }
+    if (pathLine) {
+        pathLine->Clear();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 class AudioSource;
+class LineRenderer;
 class Rigidbody;
 }  // namespace engine
 
@@ -46,6 +48,11 @@ public:
 
     HoopShoot* game = nullptr;
     GolfPowerLine* powerLine = nullptr;
+    // While the ball is aimed, the start of its flight is drawn ahead of it: pathSeconds of the
+    // arc it would fly, a point every pathStride physics steps. May be unassigned.
+    engine::LineRenderer* pathLine = nullptr;
+    float pathSeconds = 0.45f;
+    static constexpr int pathStride = 3;
     engine::AudioSource* audioSource = nullptr;
 
     void VisitFields(engine::FieldVisitor& v) override;
@@ -54,6 +61,11 @@ public:
     void ResetBall();
     // The impulse a pull from `from` to `to` gives, each axis clamped on its own.
     engine::Vec2 ForceFor(engine::Vec2 from, engine::Vec2 to) const;
+    // The places a ball launched from `from` by `launchForce` x impulseScale passes over its
+    // first `seconds`, integrated as the physics does.
+    static std::vector<engine::Vec2> PathFor(engine::Vec2 from, engine::Vec2 launchForce,
+                                             engine::Vec2 gravity, float mass, float drag,
+                                             float seconds, float impulseScale);
     void Shoot(engine::Vec2 from, engine::Vec2 to);
 
     void OnCollisionEnter(const engine::Collision& c) override;
@@ -68,6 +80,7 @@ private:
     void KeyMove(engine::FocusDirection direction);
     void KeyDrop();
     void KeyCancel();
+    void ShowPath(engine::Vec2 launchForce);
 
     bool isAiming_ = false;
     bool isKeyAiming_ = false;

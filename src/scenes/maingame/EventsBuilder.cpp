@@ -134,6 +134,7 @@ struct Court {
     static constexpr float burstSize = 0.12f;
     static constexpr Box basket{{0.0f, -0.3f}, {0.9f, 0.3f}};
     static constexpr float powerLineWidth = 0.07f;
+    static constexpr float pathWidth = 0.09f;
 };
 
 // The hoop shoot's screen: the figures in a bar along the top, the help along the bottom,
@@ -345,6 +346,12 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     lineRenderer.colour = WithAlpha(Style::onDark, 0.85f);
     lineRenderer.sortingOrder = 5;
     line.AddComponent<game::GolfPowerLine>().lineRenderer = &lineRenderer;
+    // The start of the ball's flight, drawn ahead of it while it is aimed.
+    engine::Entity& path = kit.Node(&court, {.name = "FlightPath"});
+    auto& pathRenderer = path.AddComponent<engine::LineRenderer>();
+    pathRenderer.width = Court::pathWidth;
+    pathRenderer.colour = WithAlpha(Style::gold, 0.8f);
+    pathRenderer.sortingOrder = 4;
 
     const float r = EventsLayout::ballRadius;
     const Vec2 ballSize{2.0f * r, 2.0f * r};
@@ -367,6 +374,7 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     ball.keyStep = 0.5f;
     ball.game = &hoopShoot;
     ball.powerLine = line.GetComponent<game::GolfPowerLine>();
+    ball.pathLine = &pathRenderer;
 
     hoopShoot.hoopPositions = places;
     hoopShoot.hoop = &hoop;

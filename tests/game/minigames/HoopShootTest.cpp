@@ -191,6 +191,26 @@ TEST_F(HoopShootTest, TheCourtShowsThePriceAndHidesTheRingOfABallInFlight) {
     EXPECT_EQ(navigator->RingEntity(), &pieces.ball->GetEntity());
 }
 
+// The arc drawn while the ball is aimed is the one it flies.
+TEST_F(HoopShootTest, TheAimedPathIsTheFlightTheBallTakes) {
+    StartGame();
+    game::BasketBall& ball = *pieces.ball;
+    ASSERT_NE(ball.pathLine, nullptr);
+    const engine::Vec2 centre = ipo->camPos[1]->Position();
+    PointerDown(centre);
+    PointerMove(centre + engine::Vec2{-1.5f, -2.0f});
+    ASSERT_GE(ball.pathLine->points.size(), 5u);
+    const std::vector<engine::Vec2> path = ball.pathLine->points;
+    PointerUp(centre + engine::Vec2{-1.5f, -2.0f});
+    EXPECT_TRUE(ball.pathLine->points.empty());
+    // Point k of the path is k strides of physics steps into the flight.
+    const std::size_t k = 4;
+    world.Frames(static_cast<int>(k) * game::BasketBall::pathStride - 1);
+    const engine::Vec2 flown = ball.GetEntity().Position();
+    EXPECT_NEAR(flown.x, path[k].x, 0.15f);
+    EXPECT_NEAR(flown.y, path[k].y, 0.15f);
+}
+
 // A record deal's front page that falls due while a flotation is played waits for the table.
 TEST_F(HoopShootTest, NoFrontPageOpensOverTheCourt) {
     engine::Entity& paper = world.Scene().CreateEntity("Newspaper");
