@@ -85,6 +85,12 @@ TEST_F(TableFeelTest, TheRunwayShowsTheCostsAndWarnsUnderThreeTurns) {
     EXPECT_EQ(state["UI_Runway"]["turnsCovered"], 2);
     EXPECT_TRUE(state["UI_Runway"]["isWarning"].get<bool>());
     EXPECT_EQ(state["labels"]["RunwayTurns"], "Cash lasts 2 turns!");
+
+    // In sandbox play the cash ends nothing, and the line does not say it will.
+    Firm().isSandbox = true;
+    state = Run({"frames 2"});
+    EXPECT_FALSE(state["UI_Runway"]["isWarning"].get<bool>());
+    EXPECT_EQ(state["labels"]["RunwayTurns"], "Sandbox: debts written off");
 }
 
 TEST(Runway, TurnsCoveredAndTheirLines) {

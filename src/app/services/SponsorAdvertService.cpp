@@ -200,6 +200,10 @@ void SponsorAdvertService::BuildOverlay() {
                      .AddComponent<engine::Image>();
     band.colour = sponsor.colour;
     band.cornerRadius = 28.0f;
+    // Square where the band meets the card.
+    Node(scene, &card, "SponsorBandFoot", {0.0f, 219.0f}, {1000.0f, 30.0f})
+        .AddComponent<engine::Image>()
+        .colour = sponsor.colour;
     Text(scene, &card, "SponsorKicker", {0.0f, 268.0f}, {900.0f, 50.0f}, "A word from our sponsor",
          30.0f, true);
 

@@ -68,22 +68,26 @@ void UI_Runway::Refresh() {
     }
     const float cash = portfolio->portfolioCash;
     const float costs = portfolio->runningCosts;
-    if (isShown_ && cash == shownCash_ && costs == runningCosts) {
+    const bool isSandbox = portfolio->isSandbox;
+    if (isShown_ && cash == shownCash_ && costs == runningCosts && isSandbox == wasSandbox_) {
         return;
     }
+    wasSandbox_ = isSandbox;
     const bool isFirstShow = !isShown_;
     isShown_ = true;
     shownCash_ = cash;
     runningCosts = costs;
     turnsCovered = TurnsCovered(cash, costs);
     const bool wasWarning = isWarning;
-    isWarning = turnsCovered != unlimited && turnsCovered < warningTurns;
+    isWarning = !isSandbox && turnsCovered != unlimited && turnsCovered < warningTurns;
 
     if (costsText != nullptr) {
         costsText->text = CostsLine(costs);
     }
     if (runwayText != nullptr) {
-        runwayText->text = RunwayLine(turnsCovered);
+        runwayText->text = isSandbox && turnsCovered != unlimited && turnsCovered < warningTurns
+                               ? sandboxLine
+                               : RunwayLine(turnsCovered);
     }
     if (pill != nullptr) {
         pill->colour = isWarning ? warningColour : calmColour;

@@ -50,6 +50,8 @@ public:
     static int TurnsCovered(float cash, float costs);
     static std::string CostsLine(float costs);
     static std::string RunwayLine(int turns);
+    // In sandbox play the cash never ends the game: what the line says instead.
+    static constexpr const char* sandboxLine = "Sandbox: debts written off";
 
     bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
@@ -65,6 +67,7 @@ protected:
 private:
     bool isShown_ = false;
     float shownCash_ = 0.0f;
+    bool wasSandbox_ = false;
 };
 
 }  // namespace game

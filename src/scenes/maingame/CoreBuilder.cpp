@@ -73,7 +73,7 @@ struct CardFace {
     static constexpr Box sector{{0.0f, -1.53f}, {width - 0.3f, 0.3f}};
     static constexpr Box cost{{0.0f, -2.06f}, {width - 0.3f, 0.42f}};
     // Across the founders' faces: a pitch the firm cannot afford even a sliver of.
-    static constexpr Box outOfReach{{0.0f, 0.72f}, {2.5f, 0.48f}};
+    static constexpr Box outOfReach{{0.0f, 0.88f}, {2.5f, 0.48f}};
     static constexpr Box outOfReachText{{}, {2.3f, 0.42f}};
 
     static constexpr TextStyle stageText = Style::label.In(Style::onDark).ShrinksTo(kMin);
