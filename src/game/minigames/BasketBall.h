@@ -51,7 +51,7 @@ public:
     // While the ball is aimed, the start of its flight is drawn ahead of it: pathSeconds of the
     // arc it would fly, a point every pathStride physics steps. May be unassigned.
     engine::LineRenderer* pathLine = nullptr;
-    float pathSeconds = 0.45f;
+    float pathSeconds = 0.6f;
     static constexpr int pathStride = 3;
     engine::AudioSource* audioSource = nullptr;
 

@@ -47,9 +47,11 @@ const std::vector<std::string> kRivalFirms{
 };
 
 // The hoop's places, from the court centre: all in reach from the ball's corner, none where the
-// read-outs sit.
-const std::vector<Vec2> kHoopPlaces{{5.0f, 0.6f},  {6.6f, 2.0f}, {3.6f, 1.6f},
-                                    {7.0f, -0.4f}, {4.6f, 2.8f}, {2.4f, 0.2f}};
+// read-outs sit. The first, where every game starts, is the nearest: a new player who aims with
+// the drawn path scores about once in three throws there (a third of the pulls within 0.3 of
+// the best one go in), against a quarter at the far places.
+const std::vector<Vec2> kHoopPlaces{{2.4f, 0.2f},  {6.6f, 2.0f}, {3.6f, 1.6f},
+                                    {7.0f, -0.4f}, {4.6f, 2.8f}, {5.0f, 0.6f}};
 
 // The notice card, world units from its centre: a pale face on a darker edge, the team in gold
 // rings along the top, then the title and two lines.
@@ -132,7 +134,9 @@ struct Court {
     static constexpr float rimPostRadius = 0.08f;
     static constexpr Vec2 burstPlace{0.0f, -0.2f};
     static constexpr float burstSize = 0.12f;
-    static constexpr Box basket{{0.0f, -0.3f}, {0.9f, 0.3f}};
+    // The trigger fills the rim's opening and reaches into the net, so a ball that drops in
+    // after touching the rim still counts.
+    static constexpr Box basket{{0.0f, -0.35f}, {1.1f, 0.45f}};
     static constexpr float powerLineWidth = 0.07f;
     static constexpr float pathWidth = 0.09f;
 };
@@ -324,7 +328,7 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
         engine::Entity& post = kit.Node(
             &hoop, {.name = x < 0.0f ? "RimFront" : "RimBack", .box = {{x, 0.0f}, postSize}});
         post.SetTag(game::BasketBall::wallTag);
-        post.AddComponent<engine::CircleCollider>(Court::rimPostRadius).restitution = 0.35f;
+        post.AddComponent<engine::CircleCollider>(Court::rimPostRadius).restitution = 0.2f;
     }
     kit.Picture(&hoop, {.name = "RimAndNet",
                         .box = Court::hoopPicture,
