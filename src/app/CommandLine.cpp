@@ -71,6 +71,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
             o.isHeadless = true;
         } else if (a == "--fullscreen") {
             o.isFullscreen = true;
+        } else if (a == "--frame-stats") {
+            o.isFrameStats = true;
         } else if (a == "--check-content") {
             o.isCheckContent = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -124,6 +126,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
             return false;
         }
     }
+    if (o.isFrameStats && o.isHeadless) {
+        error = "--frame-stats measures the window's frames; it does not run with --headless.";
+        return false;
+    }
     if (!o.script.empty() && !o.isHeadless) {
         error = "--script runs only with --headless.";
         return false;
@@ -143,6 +149,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME           start in the named scene instead of the first\n"
            "  --windowed WxH         open a window of that size (default 1280x720)\n"
            "  --fullscreen           open full screen\n"
+           "  --frame-stats          print the frame times and the start-up time at exit\n"
            "  --headless             run without a window, driven by a script\n"
            "  --script FILE|-        the headless driver's commands (- for standard input)\n"
            "  --step S               headless frame step in seconds (default 1/60)\n"

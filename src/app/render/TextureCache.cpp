@@ -106,6 +106,7 @@ const TextureCache::Texture* TextureCache::Upload(const std::string& key, const 
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++madeCount_;
     Entry entry;
     entry.texture = {texture.get(), bitmap.Width(), bitmap.Height(), kPad};
     entry.owner = std::move(texture);
