@@ -61,6 +61,14 @@ std::uint64_t Fnv1a(const std::string& text) {
     return hash;
 }
 
+// A bold bot buys into any pitch it can afford, with nothing kept back, so that a short game
+// goes through investments, flotations and a loss.
+void MakeBold(scenes::BotPlayer& bot) {
+    bot.minGrowth = 0.0f;
+    bot.minRunway = 0;
+    bot.reserveTurns = 0.0f;
+}
+
 // Lets the bot play until the firm has played `turns` turns (or the bot stops).
 void PlayUntil(MainGameWorld& world, scenes::BotPlayer& bot, int turns) {
     const game::Portfolio* portfolio = world.Scene().Find<game::Portfolio>();
@@ -137,6 +145,7 @@ TEST(MainGameTest, BotGameIsDeterministic) {
         MainGameWorld world(seed);
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        MakeBold(bot);
         if (earlyHash != nullptr) {
             PlayUntil(world, bot, kEarly);
             *earlyHash = Fnv1a(engine::DumpState(world.Scene()));
@@ -174,6 +183,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
         MainGameWorld world(5, folder.Str());
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        MakeBold(bot);
         PlayUntil(world, bot, 12);
         world.Runtime().Pause(true);
         const auto* portfolio = world.Scene().Find<game::Portfolio>();

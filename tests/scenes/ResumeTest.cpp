@@ -38,7 +38,11 @@ TEST(ResumeTest, AGameResumedAfterAnyTurnIsTheGameThatWasLeft) {
     MainGameWorld world(21, live.Str());
     world.LoadMainGame();
     scenes::BotPlayer& bot = world.JoinBot();
+    // Less choosy than its default, so that it holds a few companies early on.
+    bot.minGrowth = 0.0f;
+    bot.minRunway = 0;
     int checked = 0;
+    int withHoldings = 0;
     for (int turn : {1, 2, 5, 9, 16, 25}) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         bot.stopAtTurns = turn;
@@ -55,10 +59,12 @@ TEST(ResumeTest, AGameResumedAfterAnyTurnIsTheGameThatWasLeft) {
         resumed.LoadMainGame();
         resumed.Frames(1);
         EXPECT_EQ(Holdings(resumed), before);
+        withHoldings += before["companies"].empty() ? 0 : 1;
         world.Runtime().Pause(false);
         ++checked;
     }
     EXPECT_GE(checked, 3) << "the bot should play well past the first few turns";
+    EXPECT_GE(withHoldings, 2) << "a resume with nothing held shows little";
 }
 
 }  // namespace
