@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Capstake needs to build, test and play, and nothing that is
 # already there. Safe to run again and again: with everything present it only checks.
+# With --bench it also installs what the window benchmark drives the game with (xdotool).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
