@@ -9,7 +9,8 @@
 #          core and resident memory, both read from /proc
 #   busy   a card held and carried round the table, the tabs switched and a pitch deck opened,
 #          driven by xdotool: resident memory at its peak and the frame figures
-#   start  time from the process starting to its first present (printed by --frame-stats)
+#   start  time from the process starting to its first present (printed by --frame-stats),
+#          the median of five starts
 # SIZE is the window's size (default 1280x720).
 set -euo pipefail
 binary=$(realpath "${1:?usage: $0 BINARY [SIZE] [SECONDS]}")
@@ -131,3 +132,15 @@ busy_rss=$(kb "$game_pid" VmHWM)
 stop_game
 echo "busy table: peak resident memory $((busy_rss / 1024)) MB"
 grep -h "frames\|start-up\|step\|present" "$work/busy.err" | sed 's/^/busy table: /'
+
+starts=()
+for run in 1 2 3 4 5; do
+    mkdir -p "$work/start$run"
+    "$binary" --windowed "$size" --seed 7 --data-dir "$work/start$run" --frame-stats \
+        >/dev/null 2>"$work/start$run.err" &
+    game_pid=$!
+    sleep 1.5
+    stop_game
+    starts+=("$(sed -n 's/^start-up to the first present: \([0-9]*\) ms$/\1/p' "$work/start$run.err")")
+done
+echo "start-up to the first present: median $(printf '%s\n' "${starts[@]}" | sort -n | sed -n 3p) ms of ${starts[*]} ms"

@@ -28,7 +28,7 @@ public:
     };
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries = 768,
-              std::size_t maxPixels = 24u << 20);
+              std::size_t maxPixels = 4u << 20);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 

@@ -73,6 +73,9 @@ const TextureCache::Texture* TextureCache::Find(const std::string& name) {
     }
     const Bitmap* bitmap = art_.Find(name);
     const Texture* texture = bitmap ? Upload(name, *bitmap) : nullptr;
+    if (texture) {
+        art_.Release(name);
+    }
     if (!texture) {
         missing_[name] = true;
     }

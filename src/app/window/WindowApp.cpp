@@ -129,7 +129,8 @@ bool WindowApp::Open(std::string& error) {
     // SDL starts with text input on; the game asks for it only while a name is being typed.
     SDL_StopTextInput();
 
-    art_ = std::make_unique<ArtLibrary>();
+    // The window's renderer is the library's only one: a picture made a texture is let go.
+    art_ = std::make_unique<ArtLibrary>(true);
     fonts_ = std::make_unique<FontLibrary>();
     if (!fonts_->IsReady()) {
         Say(fonts_->Error() + " The game runs without its text until a font is installed.");
