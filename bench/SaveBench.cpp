@@ -67,10 +67,10 @@ const fs::path& BiggestSave() {
         std::uintmax_t biggestSize = 0;
         for (long long frames = 0; !bot.IsDone() && frames < kMaxFrames; ++frames) {
             runtime.Frame(kStep);
-            if (portfolio->turns == lastTurn) {
+            if (portfolio->Turns() == lastTurn) {
                 continue;
             }
-            lastTurn = portfolio->turns;
+            lastTurn = portfolio->Turns();
             std::error_code ec;
             const std::uintmax_t size = fs::file_size(live / "save.json", ec);
             // A game that has ended saves a new game's start; only a game in play counts.

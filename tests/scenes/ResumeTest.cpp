@@ -21,7 +21,11 @@ json Holdings(MainGameWorld& world) {
     const json& portfolio = state["Portfolio"];
     json companies = json::array();
     for (const json& company : portfolio["portfolioCompanies"]) {
-        companies.push_back(company["Startup"]);
+        json startup = company["Startup"];
+        // Worked out again every turn and only shown, never saved.
+        startup.erase("obtainableMarket");
+        startup.erase("marketMod");
+        companies.push_back(std::move(startup));
     }
     return {{"cash", portfolio["portfolioCash"]},
             {"turns", portfolio["turns"]},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/render/DrawList.h"
 #include "app/render/GeometryBatch.h"
@@ -46,6 +47,14 @@ public:
     // What the prepared frame shows: the same for frames that look the same.
     std::uint64_t Fingerprint() const;
     void Submit();
+
+    // How much larger than their own size the labels of the last frame were drawn: Draw follows
+    // the player's larger-text setting in the scene's preferences, frame by frame.
+    float TextScale() const { return widgets_.TextScale(); }
+
+    // A short line on a dark pill low over the frame just drawn (what a key did, such as where
+    // a screenshot went), at `alpha` 0..1 for fading it out. Call after Draw.
+    void DrawNote(const std::string& text, float alpha);
 
     // The entity the keyboard focus is on gets a ring round it; nullptr for none.
     void SetFocusHighlight(const engine::Entity* entity);

@@ -121,6 +121,12 @@ BotPlayer& BotPlayer::Join(engine::Scene& scene) {
     return scene.CreateEntity("BotPlayer").AddComponent<BotPlayer>();
 }
 
+void BotPlayer::PlayBoldly() {
+    minGrowth = 0.0f;
+    minRunway = 0;
+    reserveTurns = 0.0f;
+}
+
 void BotPlayer::OnStart() {
     engine::Scene& scene = GetScene();
     gameLogic_ = scene.Find<game::GameLogic>();
@@ -175,8 +181,8 @@ void BotPlayer::OnUpdate() {
 }
 
 void BotPlayer::NoteProgress() {
-    if (portfolio_->turns != lastTurns_) {
-        lastTurns_ = portfolio_->turns;
+    if (portfolio_->Turns() != lastTurns_) {
+        lastTurns_ = portfolio_->Turns();
         lastProgressTime_ = GetScene().Clock().Time();
     }
 }
@@ -185,7 +191,7 @@ void BotPlayer::Decide() {
     if (HandleEndScreens() || IsDone()) {
         return;
     }
-    if (portfolio_->turns >= stopAtTurns) {
+    if (portfolio_->Turns() >= stopAtTurns) {
         isFinished = true;
         return;
     }
@@ -232,7 +238,7 @@ bool BotPlayer::HandleEndScreens() {
     engine::Entity* score = gameOver_->gameOverCanvas[1];
     if (IsShown(score)) {
         if (!gameOver_->gameWon && firstLossTurn == 0) {
-            firstLossTurn = portfolio_->turns;
+            firstLossTurn = portfolio_->Turns();
         }
         if (gameOver_->gameWon && !playsOnAfterWin) {
             isFinished = true;
@@ -247,7 +253,7 @@ bool BotPlayer::HandleEndScreens() {
             TapButton(*advert, "watch the advert");
         } else if (sandbox_ != nullptr) {
             if (sandboxTurn == 0) {
-                sandboxTurn = portfolio_->turns;
+                sandboxTurn = portfolio_->Turns();
             }
             ++sandboxes;
             TapButton(*sandbox_, "keep playing in the sandbox");
@@ -360,7 +366,7 @@ void BotPlayer::HandleTable() {
         }
         cards.push_back(card);
         const bool isBlocked = card->isTutorialOverride || card->isGameOver;
-        const bool hasTerms = !card->startupCard || !card->companyName.empty();
+        const bool hasTerms = !card->IsPitch() || !card->companyName.empty();
         if (!IsResting(*card) || isBlocked || !hasTerms) {
             isSettled = false;
         }
@@ -393,7 +399,7 @@ void BotPlayer::HandleTable() {
     game::CardLogic* worst = nullptr;
     float worstScore = 0.0f;
     for (game::CardLogic* card : cards) {
-        const game::Startup* company = card->startupCard ? CompanyOf(*card) : nullptr;
+        const game::Startup* company = card->IsPitch() ? CompanyOf(*card) : nullptr;
         if (company == nullptr) {
             continue;
         }

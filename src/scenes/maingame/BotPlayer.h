@@ -86,6 +86,10 @@ public:
     bool isStuck = false;
     std::string lastAction;
 
+    // Buys into any pitch it can afford, with nothing kept back: a short game then goes through
+    // investments, flotations and a loss (tests that must see them).
+    void PlayBoldly();
+
     // Creates the bot on an entity of its own in a scene that holds the main game's managers.
     static BotPlayer& Join(engine::Scene& scene);
 
