@@ -18,6 +18,7 @@
 #include "game/economy/Portfolio.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
+#include "game/progression/RunLog.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/progression/UI_LevelUp.h"
 #include "game/shell/RewardedAdsButton.h"
@@ -497,6 +498,7 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
 
     pieces.firmStats =
         &scene.CreateEntity("FirmStats", &managersRoot).AddComponent<game::FirmStats>();
+    scene.CreateEntity("RunLog", &managersRoot).AddComponent<game::RunLog>();
 
     engine::Entity& overEntity = scene.CreateEntity("GameOverManager", &managersRoot);
     overEntity.AddComponent<engine::AudioSource>();
