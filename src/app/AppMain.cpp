@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
+#include "app/ReplayRunner.h"
 #include "app/art/ArtLibrary.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
@@ -17,6 +18,7 @@
 #include "engine/stores/DataFolder.h"
 #include "engine/stores/DisplayPreferences.h"
 #include "game/content/ContentLoader.h"
+#include "game/progression/RunCode.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -91,7 +93,20 @@ int AppMain::Run(const std::vector<std::string>& args) {
     game::ContentLibrary content = game::ContentLoader::LoadFolder(contentFolder, report);
     report.Print(std::cerr);
 
-    const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    const std::uint32_t fingerprint = game::RunCode::ContentFingerprint(contentFolder);
+    if (!options.replayPath.empty()) {
+        return ReplayRunner::Run(options.replayPath, content, fingerprint, std::cout, std::cerr);
+    }
+    std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    if (!options.runCode.empty()) {
+        game::RunCode code;
+        if (!game::RunCode::Parse(options.runCode, code, error)) {
+            std::cerr << "capstake: " << error << ".\n";
+            return 2;
+        }
+        ReplayRunner::WarnIfOther(code, fingerprint, std::cerr);
+        seed = code.seed;
+    }
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.
     const std::string dataFolder =
@@ -102,6 +117,9 @@ int AppMain::Run(const std::vector<std::string>& args) {
     for (const auto& message : runtime.StoreMessages()) {
         std::cerr << message << "\n";
     }
+    engine::Services withCode = runtime.GetServices();
+    withCode.runCode = game::RunCode{seed, fingerprint, CommandLine::VersionNumber()}.Text();
+    runtime.SetServices(withCode);
     if (options.isLargerText) {
         engine::DisplayPreferences::SetLargerText(runtime.Preferences(), *options.isLargerText);
     }

@@ -3,14 +3,17 @@
 #include <chrono>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/random/SeededRandom.h"
 #include "game/economy/Portfolio.h"
 #include "game/progression/GameOverManager.h"
+#include "game/progression/RunCode.h"
 #include "game/progression/RunLog.h"
 #include "scenes/SceneList.h"
 #include "scenes/maingame/MainGameScene.h"
+#include "scenes/maingame/ReplayFile.h"
 
 namespace app {
 
@@ -43,6 +46,8 @@ LabResult LabGame::Play(const game::ContentLibrary& library, std::uint64_t seed,
     LabResult result;
     result.seed = seed;
     result.strategy = strategy;
+    result.runCode =
+        game::RunCode{seed, settings.contentFingerprint, CommandLine::VersionNumber()}.Text();
 
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), "");
     scenes::RegisterScenes(runtime, library);
@@ -93,6 +98,21 @@ LabResult LabGame::Play(const game::ContentLibrary& library, std::uint64_t seed,
     result.cashByTurn.reserve(log->rows.size());
     for (const game::RunLog::TurnRow& row : log->rows) {
         result.cashByTurn.push_back(row.cash);
+    }
+    if (!settings.replayFolder.empty()) {
+        scenes::ReplayFile replay;
+        replay.runCode = result.runCode;
+        replay.seed = seed;
+        replay.step = settings.step;
+        replay.stopAtTurns = settings.turns;
+        replay.stopsAtLoss = true;
+        replay.strategy = scenes::BotPlayer::StrategyName(strategy);
+        replay.choices = bot.choices;
+        replay.final = scenes::ReplayFile::StateOf(scene);
+        const std::string path =
+            settings.replayFolder + "/" + replay.strategy + "-" + std::to_string(seed) + ".replay";
+        std::string error;
+        result.replay = replay.Write(path, error) ? path : error;
     }
     result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -15,6 +15,9 @@ namespace app {
 // How one game of the balance lab ended and what it went through.
 struct LabResult {
     std::uint64_t seed = 0;
+    std::string runCode;
+    // The replay's file, or the reason it could not be written.
+    std::string replay;
     scenes::BotStrategy strategy = scenes::BotStrategy::Careful;
     // "lost", "won-cash", "won-exits", "won-turns", "unfinished" (the turn limit came first) or
     // "stuck" (the bot could not go on: a fault).
@@ -43,6 +46,10 @@ struct LabResult {
 struct LabGameSettings {
     int turns = 500;
     float step = 1.0f / 60.0f;
+    // Goes into each game's run code.
+    std::uint32_t contentFingerprint = 0;
+    // Where each game's replay is written ("" for none).
+    std::string replayFolder;
 };
 
 // Plays one game of the real main game with the bot, headless, from the given content: the firm

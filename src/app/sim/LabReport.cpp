@@ -109,16 +109,16 @@ bool LabReport::WriteCsv(const std::string& path, const std::vector<LabResult>& 
         error = "cannot write " + path;
         return false;
     }
-    out << "strategy,seed,outcome,turns,exits,flotations,failures,investments,follow_ons,"
+    out << "strategy,seed,run_code,outcome,turns,exits,flotations,failures,investments,follow_ons,"
            "boosts,mini_games,dunks,mean_multiplier,score,running_costs_paid,level,cash,"
            "holdings_value,wall_seconds\n";
     for (const LabResult& r : results) {
-        out << scenes::BotPlayer::StrategyName(r.strategy) << ',' << r.seed << ',' << r.outcome
-            << ',' << r.turns << ',' << r.exits << ',' << r.flotations << ',' << r.failures << ','
-            << r.investments << ',' << r.followOns << ',' << r.boosts << ',' << r.miniGames << ','
-            << r.dunks << ',' << Fixed(r.meanMultiplier, 2) << ',' << r.score << ','
-            << Fixed(r.runningCostsPaid, 0) << ',' << r.level << ',' << Fixed(r.cash, 0) << ','
-            << Fixed(r.holdingsValue, 0) << ',' << Fixed(r.wallSeconds, 3) << '\n';
+        out << scenes::BotPlayer::StrategyName(r.strategy) << ',' << r.seed << ',' << r.runCode
+            << ',' << r.outcome << ',' << r.turns << ',' << r.exits << ',' << r.flotations << ','
+            << r.failures << ',' << r.investments << ',' << r.followOns << ',' << r.boosts << ','
+            << r.miniGames << ',' << r.dunks << ',' << Fixed(r.meanMultiplier, 2) << ',' << r.score
+            << ',' << Fixed(r.runningCostsPaid, 0) << ',' << r.level << ',' << Fixed(r.cash, 0)
+            << ',' << Fixed(r.holdingsValue, 0) << ',' << Fixed(r.wallSeconds, 3) << '\n';
     }
     out.flush();
     if (!out) {

@@ -15,6 +15,7 @@
 #include "app/ContentFolder.h"
 #include "app/sim/BalanceLab.h"
 #include "app/sim/LabReport.h"
+#include "game/progression/RunCode.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "  --step S           frame step in seconds (default 1/60, as the window runs)\n"
     "  --out DIR          where games.csv, summary.md and the plots go (default lab-results)\n"
     "  --content DIR      the game's content (default: beside the binary)\n"
+    "  --replays DIR      write every game's replay there (capstake --replay FILE plays one)\n"
     "  --help             show this and exit\n";
 
 bool ParseCount(const std::string& text, long long low, long long high, long long& out) {
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
             out = value;
         } else if (arg == "--content") {
             content = value;
+        } else if (arg == "--replays") {
+            plan.game.replayFolder = value;
         } else {
             std::cerr << "capstake-sim: " << arg << " does not take \"" << value << "\"\n"
                       << kUsage;
@@ -105,11 +109,14 @@ int main(int argc, char** argv) {
         plan.strategies = scenes::BotPlayer::Strategies();
     }
     plan.contentFolder = app::ContentFolder::Find(content, app::ContentFolder::ExecutableDir());
+    plan.game.contentFingerprint = game::RunCode::ContentFingerprint(plan.contentFolder);
     std::error_code made;
     std::filesystem::create_directories(out, made);
+    if (!made && !plan.game.replayFolder.empty()) {
+        std::filesystem::create_directories(plan.game.replayFolder, made);
+    }
     if (made) {
-        std::cerr << "capstake-sim: cannot make the folder " << out << ": " << made.message()
-                  << "\n";
+        std::cerr << "capstake-sim: cannot make the output folders: " << made.message() << "\n";
         return 1;
     }
 
