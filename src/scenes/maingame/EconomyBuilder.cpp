@@ -26,6 +26,7 @@
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/MainGameLayout.h"
 #include "scenes/maingame/TimedClose.h"
+#include "scenes/maingame/TimelineBuilder.h"
 
 namespace scenes {
 namespace {
@@ -414,6 +415,8 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
             }
             over.StartNewGame();
         });
+
+    BuildTimeline(scene, overlay, score);
 
     headline.SetActive(false);
     score.SetActive(false);

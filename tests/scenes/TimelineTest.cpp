@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "app/art/ArtLibrary.h"
+#include "app/render/FontLibrary.h"
+#include "app/render/OffscreenCanvas.h"
+#include "engine/core/Entity.h"
+#include "engine/services/TestServices.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LineChart.h"
+#include "game/economy/Portfolio.h"
+#include "game/progression/LossChain.h"
+#include "game/progression/RunLog.h"
+#include "game/progression/UI_Timeline.h"
+#include "support/MainGameWorld.h"
+
+namespace {
+
+using game::LossChain;
+using game::RunLog;
+using Kind = game::RunLog::MarkKind;
+
+RunLog::TurnRow Row(int turn, float cash, float costs, int level) {
+    RunLog::TurnRow row;
+    row.turn = turn;
+    row.cash = cash;
+    row.runningCosts = costs;
+    row.level = level;
+    return row;
+}
+
+// The chain names what the record holds, in the order it mattered, and nothing it does not.
+TEST(LossChain, TellsWhatTheRecordShows) {
+    RunLog log;
+    for (int t = 1; t <= 41; ++t) {
+        log.rows.push_back(
+            Row(t, 400000.0f - 9000.0f * t, t < 30 ? 5000.0f : 20000.0f, t < 30 ? 8 : 10));
+    }
+    log.marks = {{5, Kind::Investment, "Acme", 30000.0f}, {12, Kind::Exit, "Acme", 90000.0f},
+                 {36, Kind::Failure, "Blip", 0.0f},       {37, Kind::Failure, "Crux", 0.0f},
+                 {39, Kind::Failure, "Dent", 0.0f},       {41, Kind::Loss, "", 0.0f}};
+    const std::string chain = LossChain::Explain(log);
+    EXPECT_NE(chain.find("Running costs rose to"), std::string::npos) << chain;
+    EXPECT_NE(chain.find("at level 10 on turn 30"), std::string::npos) << chain;
+    EXPECT_NE(chain.find("three holdings failed within four turns"), std::string::npos) << chain;
+    EXPECT_NE(chain.find("nothing had been sold since Acme on turn 12"), std::string::npos)
+        << chain;
+    EXPECT_NE(chain.find("cash fell below zero on turn 41."), std::string::npos) << chain;
+
+    // A firm that never paid running costs, lost nothing and sold nothing: only what happened.
+    RunLog bare;
+    bare.rows = {Row(1, 100.0f, 0.0f, 1), Row(2, -5.0f, 0.0f, 1)};
+    bare.marks = {{2, Kind::Investment, "Zed", 90.0f}, {2, Kind::Loss, "", 0.0f}};
+    const std::string short_chain = LossChain::Explain(bare);
+    EXPECT_EQ(short_chain.find("Running costs"), std::string::npos) << short_chain;
+    EXPECT_EQ(short_chain.find("failed"), std::string::npos) << short_chain;
+    EXPECT_NE(short_chain.find("No holding had been sold; "), std::string::npos) << short_chain;
+    EXPECT_NE(short_chain.find("went into Zed on turn 2"), std::string::npos) << short_chain;
+
+    EXPECT_EQ(LossChain::Explain(RunLog{}), "The game is still going.");
+}
+
+// A real game played boldly to its loss: the record follows the books turn by turn, the
+// timeline's chart has a point per turn and a mark per event, the chain ends on the turn the
+// firm lost, and the run code goes to the clipboard.
+TEST(Timeline, ALostGameShowsItsTurnsMarksChainAndRunCode) {
+    testing_support::MainGameWorld world(11);
+    engine::Services services = world.Runtime().GetServices();
+    services.runCode = "B-K3MT-0.1.0";
+    world.Runtime().SetServices(services);
+    world.LoadMainGame();
+    scenes::BotPlayer& bot = world.JoinBot();
+    bot.PlayBoldly();
+    bot.stopsAtLoss = true;
+    world.PlayOut(bot, 400000);
+    ASSERT_FALSE(bot.isStuck) << bot.lastAction;
+    engine::Scene& scene = world.Scene();
+    const auto* portfolio = scene.Find<game::Portfolio>();
+    const auto* log = scene.Find<RunLog>();
+    auto* timeline = scene.Find<game::UI_Timeline>();
+    ASSERT_TRUE(portfolio != nullptr && log != nullptr && timeline != nullptr);
+    ASSERT_TRUE(portfolio->isGameOver);
+    ASSERT_EQ(static_cast<int>(log->rows.size()), portfolio->Turns());
+    EXPECT_EQ(log->Count(Kind::Investment), portfolio->investments);
+    EXPECT_EQ(log->Count(Kind::Loss), 1);
+    EXPECT_EQ(log->rows.back().turn, portfolio->Turns());
+
+    timeline->Open();
+    ASSERT_TRUE(timeline->panel->IsActiveInHierarchy());
+    ASSERT_EQ(timeline->chart->series.size(), 2u);
+    EXPECT_EQ(timeline->chart->series[0].values.size(), log->rows.size());
+    EXPECT_GE(timeline->markStrip->ChildCount(), static_cast<std::size_t>(portfolio->investments));
+    const std::string chain = timeline->chainText->text;
+    EXPECT_NE(
+        chain.find("cash fell below zero on turn " + std::to_string(portfolio->Turns()) + "."),
+        std::string::npos)
+        << chain;
+
+    EXPECT_EQ(timeline->codeText->text, "Run code B-K3MT-0.1.0");
+    timeline->CopyRunCode();
+    const auto& copied = world.Runtime().DefaultServices().clipboard.texts;
+    ASSERT_EQ(copied.size(), 1u);
+    EXPECT_EQ(copied[0], "B-K3MT-0.1.0");
+    EXPECT_EQ(timeline->copiedText->text, "Copied");
+
+    // The page draws; a developer can ask for the picture.
+    if (const char* shot = std::getenv("CAPSTAKE_TIMELINE_SHOT")) {
+        world.Frames(2);
+        app::ArtLibrary art;
+        app::FontLibrary fonts;
+        app::OffscreenCanvas canvas(art, fonts);
+        canvas.Draw(scene);
+        std::string error;
+        EXPECT_TRUE(canvas.SavePng(shot, error)) << error;
+    }
+    timeline->Close();
+    EXPECT_FALSE(timeline->panel->IsActiveInHierarchy());
+}
+
+}  // namespace
