@@ -12,10 +12,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LineChart.h"
 #include "game/economy/Portfolio.h"
+#include "game/persistence/NewGame.h"
 #include "game/progression/LossChain.h"
+#include "game/progression/RunCode.h"
 #include "game/progression/RunLog.h"
 #include "game/progression/UI_Timeline.h"
 #include "support/MainGameWorld.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -118,6 +121,41 @@ TEST(Timeline, ALostGameShowsItsTurnsMarksChainAndRunCode) {
     }
     timeline->Close();
     EXPECT_FALSE(timeline->panel->IsActiveInHierarchy());
+}
+
+// A new firm started from the end screen is dealt from a seed of its own and shows that seed's
+// code; a game resumed from its save shows none, since no seed says how it was dealt.
+TEST(Timeline, ANewFirmGetsItsOwnRunCodeAndAResumedGameNone) {
+    testing_support::TempFolder folder;
+    testing_support::MainGameWorld world(5, folder.Str());
+    engine::Services services = world.Runtime().GetServices();
+    services.runCode = game::RunCode{5, 0x1234, "0.1.0"}.Text();
+    world.Runtime().SetServices(services);
+    world.LoadMainGame();
+    world.Frames(2);
+    EXPECT_EQ(world.Scene().Find<game::UI_Timeline>()->codeText->text,
+              "Run code " + services.runCode);
+
+    game::NewGame::Start(world.Runtime(), scenes::MainGameScene::kName);
+    world.Runtime().ApplyPendingLoad();
+    world.Frames(2);
+    game::RunCode next;
+    std::string error;
+    ASSERT_TRUE(game::RunCode::Parse(world.Runtime().GetServices().runCode, next, error)) << error;
+    EXPECT_NE(next.seed, 5u);
+    EXPECT_EQ(next.content, 0x1234u);
+    EXPECT_EQ(world.Scene().Find<game::UI_Timeline>()->codeText->text, "Run code " + next.Text());
+
+    scenes::BotPlayer& bot = world.JoinBot();
+    bot.stopAtTurns = 2;
+    world.PlayOut(bot, 20000);
+    world.Scene().SendAppPause(true);
+    world.LoadMainGame();
+    world.Frames(2);
+    auto* resumed = world.Scene().Find<game::UI_Timeline>();
+    EXPECT_EQ(resumed->codeText->text, "");
+    resumed->CopyRunCode();
+    EXPECT_EQ(resumed->copiedText->text, "No run code for a resumed game");
 }
 
 }  // namespace

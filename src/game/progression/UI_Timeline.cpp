@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LineChart.h"
+#include "game/core/GameLogic.h"
 #include "game/progression/LossChain.h"
 
 namespace game {
@@ -43,9 +44,11 @@ engine::Colour UI_Timeline::MarkColour(RunLog::MarkKind kind) {
 
 void UI_Timeline::OnCreate() {
     runLog = Require<RunLog>();
+    gameLogic = Require<GameLogic>();
 }
 
 void UI_Timeline::OnStart() {
+    isResumed_ = gameLogic != nullptr && !gameLogic->isNewGame;
     if (codeText != nullptr) {
         const std::string code = RunCode();
         codeText->text = code.empty() ? "" : "Run code " + code;
@@ -59,7 +62,7 @@ void UI_Timeline::OnStart() {
 }
 
 std::string UI_Timeline::RunCode() const {
-    return GetScene().GetServices().runCode;
+    return isResumed_ ? std::string() : GetScene().GetServices().runCode;
 }
 
 void UI_Timeline::Open() {
@@ -93,7 +96,9 @@ void UI_Timeline::CopyRunCode() {
     engine::Clipboard* clipboard = GetScene().GetServices().clipboard;
     const bool isCopied = !code.empty() && clipboard != nullptr && clipboard->SetText(code);
     if (copiedText != nullptr) {
-        copiedText->text = isCopied ? "Copied" : "Could not copy";
+        copiedText->text = isCopied       ? "Copied"
+                           : code.empty() ? "No run code for a resumed game"
+                                          : "Could not copy";
     }
 }
 

@@ -14,6 +14,8 @@ class LineChart;
 
 namespace game {
 
+class GameLogic;
+
 // The end screen's look back at the game: the firm's cash and holdings over the turns as a line
 // chart with a mark under it for every investment, sale, flotation, failure, event, story and
 // level-up, the chain of what led to the end in plain words, and the game's run code, which a
@@ -37,6 +39,7 @@ public:
 
     // Looked up on creation.
     RunLog* runLog = nullptr;
+    GameLogic* gameLogic = nullptr;
 
     static engine::Colour MarkColour(RunLog::MarkKind kind);
 
@@ -44,6 +47,8 @@ public:
     void Close();
     // Puts the run code on the clipboard and says so; without a clipboard, says that instead.
     void CopyRunCode();
+    // The code of the game on the table; empty for a game resumed from a save, whose seed no
+    // longer says how it was dealt.
     std::string RunCode() const;
 
 protected:
@@ -52,6 +57,8 @@ protected:
 
 private:
     void LayMarks();
+
+    bool isResumed_ = false;
 };
 
 }  // namespace game
