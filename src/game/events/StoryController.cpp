@@ -152,8 +152,10 @@ void StoryController::MakeCard() {
     const std::string& text = actionIndex == 0  ? story->CardText()
                               : sideChosen == 1 ? story->RightSuccess()
                                                 : story->LeftSuccess();
-    const std::string picture =
-        story->CharacterId().empty() ? story->Image() : portraitPrefix + story->CharacterId();
+    // A teller met once, or one without a portrait, shows the story's own picture.
+    const auto portrait = characterPortraits.find(story->CharacterId());
+    const std::string& picture =
+        portrait != characterPortraits.end() ? portrait->second : story->Image();
     if (UI_StoryCard* face = entity.GetComponent<UI_StoryCard>()) {
         face->SetStory(story->Character(), text, picture);
     }

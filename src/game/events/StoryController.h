@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,8 +46,7 @@ public:
     bool isTutorialOverride = false;
 
     // Designer values: the card template, where cards are made and rest, the choice labels and
-    // their markers, and the start of a recurring character's portrait name (the character's id
-    // follows it).
+    // their markers, and the portrait of each recurring character by id.
     std::string storyCardTemplate = "StoryCard";
     engine::Entity* dealPos = nullptr;
     engine::Entity* storyPos = nullptr;
@@ -56,7 +55,7 @@ public:
     engine::Entity* rightSelect = nullptr;
     engine::Label* leftText = nullptr;
     engine::Label* rightText = nullptr;
-    std::string portraitPrefix = "portrait/character/";
+    std::map<std::string, std::string> characterPortraits;
     engine::Handle<CardLogic> cardLogic;
 
     // Looked up on creation.

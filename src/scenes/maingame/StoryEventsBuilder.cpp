@@ -21,6 +21,7 @@
 #include "game/events/UI_StoryCard.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/CompaniesBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
@@ -155,7 +156,6 @@ Entity& BuildEventCard(Scene& scene, Entity* parent) {
     face.backText = &kit.Text(
         &back, {.name = "BackText", .box = EventFace::backText, .style = SideFace::bodyText});
     Foot(kit, back, "What now? Swipe again");
-    back.SetActive(false);
     return card;
 }
 
@@ -271,6 +271,10 @@ StoryEventsPieces BuildStoryEventsPieces(Scene& scene, game::GameLogic& logic, E
         &stories.lvl4Stories};
     for (int stage = 0; stage < game::StoryController::stageCount; ++stage) {
         *pools[stage] = library.Stories(stage);
+    }
+    for (const game::StoryCharacter* teller : library.Characters()) {
+        stories.characterPortraits[teller->Id()] =
+            PortraitName(teller->Sex(), teller->AgeGroup(), teller->Ethnicity(), teller->Face());
     }
     stories.storyCardTemplate = kStoryCard;
     stories.dealPos = logic.dealPos;

@@ -320,12 +320,13 @@ TEST_F(StoryEventsTest, StoryPoolFollowsTheFirmsStageAndKeepsItsStory) {
     Seconds(0.5f);
 
     // At stage 0 the recurring landlord tells his story with his own portrait.
+    Stories().characterPortraits["pennock"] = "portrait/male/old/white/1";
     world.Random().QueueInt(0);
     Stories().DealStory();
     world.Frames(1);
     EXPECT_EQ(Stories().story->Id(), "seed-story");
     EXPECT_EQ(Table().front()->GetEntity().GetComponent<game::UI_StoryCard>()->character->sprite,
-              "portrait/character/pennock");
+              "portrait/male/old/white/1");
 }
 
 }  // namespace
