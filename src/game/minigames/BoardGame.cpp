@@ -321,6 +321,7 @@ void BoardGame::Answer(bool isRight) {
     if (!isPlayed || !isAwaitingAnswer_ || soBoard == nullptr) {
         return;
     }
+    NoteKeyboardPlay();
     isAwaitingAnswer_ = false;
     isAnswered_ = true;
     ++gauntletIndex;
@@ -400,6 +401,7 @@ engine::Routine BoardGame::ReturnToTable() {
 }
 
 void BoardGame::CloseLoadingScreen() {
+    NoteKeyboardPlay();
     if (loadAnim != nullptr) {
         loadAnim->Play(loadingCloseState);
     }
@@ -414,13 +416,25 @@ engine::Routine BoardGame::PutLoadingScreenAway() {
     // A screen opened again meanwhile (the result of the game) stays.
     if (loadAnim == nullptr || loadAnim->CurrentState() == loadingCloseState) {
         SetShown(loadingScreen, false);
+        // The result put away, the notices it set off may play.
+        if (!isPlayed && noticeManager != nullptr) {
+            noticeManager->CheckNotice();
+        }
     }
 }
 
-void BoardGame::Focus(engine::Entity* target) {
-    // Without the keyboard scheme there is no focus to move.
+void BoardGame::NoteKeyboardPlay() {
+    // Without the keyboard scheme there is no focus to follow.
     engine::FocusNavigator* navigator = FindOptional<engine::FocusNavigator>();
-    if (navigator == nullptr || target == nullptr) {
+    isKeyboardPlay_ = navigator != nullptr && navigator->FocusedEntity() != nullptr;
+}
+
+void BoardGame::Focus(engine::Entity* target) {
+    // Without the keyboard scheme there is no focus to move; a pointer player keeps none, since
+    // a press on a card that wears the focus ring would put it back.
+    engine::FocusNavigator* navigator = FindOptional<engine::FocusNavigator>();
+    if (navigator == nullptr || target == nullptr ||
+        (!isKeyboardPlay_ && navigator->FocusedEntity() == nullptr)) {
         return;
     }
     if (auto* focus = target->GetComponent<engine::Focusable>()) {

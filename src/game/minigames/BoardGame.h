@@ -108,6 +108,7 @@ public:
     void StartGame(Startup& companyRef);
     // For a company event that hands the firm the wheel.
     void LaunchFromRandom(Startup& companyRef) override;
+    bool IsRunning() const override { return isPlayed || IsLoadingScreenShown(); }
     // The card on the table swiped right and left.
     void Positive() override;
     void Negative() override;
@@ -142,10 +143,13 @@ private:
     void ShowLoadingScreen(const std::string& title, const std::string& body);
     engine::Routine PutLoadingScreenAway();
     void Focus(engine::Entity* target);
+    // Whether the player answers from the keyboard, as the focus ring showed at their last move.
+    void NoteKeyboardPlay();
 
     engine::Handle<CardLogic> card_;
     bool isAwaitingAnswer_ = false;
     bool isAnswered_ = false;
+    bool isKeyboardPlay_ = false;
 };
 
 }  // namespace game

@@ -130,8 +130,8 @@ game::ExitGame& BuildExitGauge(engine::Scene& scene, Entity& canvasRoot) {
         {.name = "ExitGameValue", .box = Gauge::value, .style = Style::body.In(Style::panelShade)});
     kit.Text(&sheet, {.name = "ExitGameHint",
                       .box = Gauge::hint,
-                      .text = "Press once to start the gauge and again to stop it. Stop high to "
-                              "sell or float; stop low and the company suffers.",
+                      .text = "Press to start the gauge, press again to stop it. High sells or "
+                              "floats; low hurts.",
                       .style = Style::caption.In(Style::panelShade)});
     game.prizeText = &kit.Text(&sheet, {.name = "ExitGamePrize",
                                         .box = Gauge::prize,

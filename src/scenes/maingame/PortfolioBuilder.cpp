@@ -69,9 +69,9 @@ struct Tables {
     // Columns of a held row, from the row's centre.
     static constexpr Column name{-610.0f, 380.0f};
     static constexpr Column paid{-220.0f, 280.0f};
-    static constexpr Column worth{70.0f, 330.0f};
-    static constexpr Column runway{410.0f, 80.0f};
-    static constexpr Column topUp{500.0f, 110.0f};
+    static constexpr Column worth{60.0f, 330.0f};
+    static constexpr Column runway{405.0f, 110.0f};
+    static constexpr Column topUp{480.0f, 125.0f};
     // Columns of an exit row.
     static constexpr Column how{-220.0f, 210.0f};
     static constexpr Column exitPaid{0.0f, 290.0f};
@@ -81,7 +81,7 @@ struct Tables {
     static constexpr Row firmTitle{430.0f, 60.0f};
     static constexpr Row growth{150.0f, 320.0f};
     static constexpr Row hint{-90.0f, 150.0f};
-    static constexpr Row stats{-390.0f, 88.0f};
+    static constexpr Row stats{-250.0f, 88.0f};
 };
 
 // A deck view, from its centre: the name along the top, three columns (the company and what
@@ -98,7 +98,7 @@ struct Deck {
     static constexpr Row boostCaption{-215.0f, 34.0f};
     static constexpr Row boostRow{-272.0f, 72.0f};
     static constexpr Row chartCaption{-10.0f, 34.0f};
-    static constexpr Row chartRow{-150.0f, 230.0f};
+    static constexpr Row chartRow{-110.0f, 160.0f};
     static constexpr Row ipCaption{-215.0f, 34.0f};
     static constexpr Row ipRow{-272.0f, 72.0f};
     static constexpr float officerTopY = 170.0f;
@@ -120,7 +120,7 @@ struct FollowOn {
     static constexpr Box growth{{0.0f, 160.0f}, {860.0f, 44.0f}};
     static constexpr Box invest{{0.0f, 80.0f}, {860.0f, 60.0f}};
     static constexpr Box slider{{0.0f, -10.0f}, {700.0f, 60.0f}};
-    static constexpr Box ends{{0.0f, -62.0f}, {760.0f, 36.0f}};
+    static constexpr Box ends{{0.0f, -62.0f}, {700.0f, 36.0f}};
     static constexpr Box turns{{0.0f, -115.0f}, {860.0f, 50.0f}};
     static constexpr Box hint{{0.0f, -160.0f}, {860.0f, 36.0f}};
     static constexpr Box buy{{-190.0f, -225.0f}, {340.0f, 84.0f}};
@@ -205,7 +205,7 @@ engine::Template HeldRowTemplate() {
             kit.Button(&row, {.name = "TopUpButton",
                               .box = Tables::topUp.At({0.0f, Tables::rowHeight - 8.0f}),
                               .text = "Top up",
-                              .style = Style::action,
+                              .style = {Style::button, false, Style::labelSize},
                               .focusOrder = kRowFocus + 1});
         topUp.AddListener([&r] { r.InvestMore(); });
         r.investButton = &topUp.GetEntity();
@@ -275,8 +275,8 @@ void BuildTables(Scene& scene, Entity& screen, game::TableManagerPortfolio& tabl
     Heading(kit, panel, "HoldingsCompanyHeading", Tables::name, held, "Company", false);
     Heading(kit, panel, "HoldingsPaidHeading", Tables::paid, held, "Paid (stake)", true);
     Heading(kit, panel, "HoldingsValueHeading", Tables::worth, held, "Value (growth)", true);
-    Heading(kit, panel, "HoldingsRunwayHeading", Tables::runway.Part(0, 1, 0.0f), held, "Runway",
-            false);
+    Heading(kit, panel, "HoldingsRunwayHeading", {Tables::runway.left - 20.0f, 150.0f}, held,
+            "Runway", false);
     tables.activeContent =
         &List(scene, panel, "HoldingsList", Tables::heldList,
               "No holdings yet: invest in a pitch on the Deals tab.", tables.activeEmptyNote);
@@ -373,7 +373,7 @@ game::UI_PortfolioDeck& BuildDeck(Scene& scene, Entity& canvasRoot, const std::s
         deck.returnedText = &Figure(kit, body, "DeckReturned", left, y(2), "Returned");
         deck.roiText = &Figure(kit, body, "DeckRoi", right, y(2), "Return");
     } else {
-        deck.runwayText = &Figure(kit, body, "DeckRunway", left, y(2), "Cash");
+        deck.runwayText = &Figure(kit, body, "DeckRunway", left, y(2), "Cash left (turns)");
         deck.productFit = &Figure(kit, body, "DeckProductFit", right, y(2), "Product fit / 10");
     }
     deck.businessTurns = &Figure(kit, body, "DeckTurns", left, y(3), "Trading for");
@@ -510,10 +510,14 @@ void BuildFollowOnPanel(Scene& scene, Entity& canvasRoot, game::TableManagerPort
     slider.wholeNumbers = true;
     sliderEntity.AddComponent<engine::Focusable>().order = kPanelFocus;
     tables.investSlider = &slider;
-    kit.Text(&sheet, {.name = "FollowOnEnds",
+    kit.Text(&sheet, {.name = "FollowOnFewer",
                       .box = FollowOn::ends,
-                      .text = "less runway                                more runway",
-                      .style = Style::caption.In(Style::panelShade)});
+                      .text = "Less",
+                      .style = Style::caption.In(Style::panelShade).Left()});
+    kit.Text(&sheet, {.name = "FollowOnMore",
+                      .box = FollowOn::ends,
+                      .text = "More",
+                      .style = Style::caption.In(Style::panelShade).Right()});
     tables.roundsUpText = &kit.Text(
         &sheet, {.name = "FollowOnTurns",
                  .box = FollowOn::turns,
@@ -541,15 +545,12 @@ void BuildFollowOnPanel(Scene& scene, Entity& canvasRoot, game::TableManagerPort
 // Boost kinds in the panel's order, with their pictures and counter labels.
 struct BoostButton {
     const char* name;
-    const char* caption;
     engine::Label* game::PowerUps::*count;
 };
 constexpr BoostButton kBoostButtons[game::PowerUps::kindCount] = {
-    {"BoostPivot", "Pivot", &game::PowerUps::pivotCount},
-    {"BoostExit", "Exit mentor", &game::PowerUps::exitCount},
-    {"BoostIncubator", "Incubator", &game::PowerUps::valueCount},
-    {"BoostTeam", "Training", &game::PowerUps::teamCount},
-    {"BoostMarket", "Market", &game::PowerUps::marketCount},
+    {"BoostPivot", &game::PowerUps::pivotCount},     {"BoostExit", &game::PowerUps::exitCount},
+    {"BoostIncubator", &game::PowerUps::valueCount}, {"BoostTeam", &game::PowerUps::teamCount},
+    {"BoostMarket", &game::PowerUps::marketCount},
 };
 
 void BuildBoostPanel(Scene& scene, Entity& canvasRoot, game::PowerUps& powerUps) {
@@ -604,7 +605,7 @@ void BuildBoostPanel(Scene& scene, Entity& canvasRoot, game::PowerUps& powerUps)
 
     Entity& banner = kit.Layer(&canvasRoot, {.name = "BoostBanner",
                                              .box = Layout::boostBanner,
-                                             .sortOrder = Layout::companyPanelsLayer + 1,
+                                             .sortOrder = Layout::exitGaugeLayer + 1,
                                              .back = Style::darkStrip});
     powerUps.bannerAnim = &Fades(banner, {game::PowerUps::bannerState}, {}, false);
     auto& timer = banner.AddComponent<TimedClose>();
