@@ -38,20 +38,25 @@ TEST(PortfolioScreensTest, TheBotPlaysAGauntletThroughAndGoesOn) {
     world.LoadMainGame();
     scenes::BotPlayer& bot = world.JoinBot();
     auto* portfolio = world.Scene().Find<game::Portfolio>();
-    bot.stopAtTurns = 6;
-    world.PlayOut(bot, 200000);
-    ASSERT_FALSE(bot.isStuck) << bot.lastAction;
+    // On until the firm holds a company.
+    for (int turns = 2; turns <= 60 && portfolio->HeldStartups().empty(); turns += 2) {
+        bot.stopAtTurns = turns;
+        bot.isFinished = false;
+        world.PlayOut(bot, 200000);
+        ASSERT_FALSE(bot.isStuck) << bot.lastAction;
+    }
     ASSERT_FALSE(portfolio->HeldStartups().empty());
+    const int turnsBefore = portfolio->Turns();
     auto* gauntlet = world.Scene().Find<game::BoardGame>();
     gauntlet->LaunchFromRandom(*portfolio->HeldStartups().front());
     EXPECT_TRUE(gauntlet->isPlayed);
-    bot.stopAtTurns = 12;
+    bot.stopAtTurns = turnsBefore + 6;
     bot.isFinished = false;
     world.PlayOut(bot, 200000);
     EXPECT_FALSE(bot.isStuck) << bot.lastAction;
     EXPECT_FALSE(gauntlet->isPlayed) << bot.lastAction;
     EXPECT_GE(bot.gauntletAnswers, 1);
-    EXPECT_GE(portfolio->Turns(), 12);
+    EXPECT_GE(portfolio->Turns(), turnsBefore + 6);
 }
 
 }  // namespace
