@@ -17,6 +17,7 @@ class SeededRandom;
 }  // namespace engine
 
 namespace game {
+class BoardGame;
 class CardLogic;
 class GameLogic;
 class GameOverManager;
@@ -63,7 +64,8 @@ enum class BotStrategy {
 //   round it can spare, and let go, if it is expected to grow enough and has the runway to
 //   reach an exit; otherwise the pitch with the worst prospects is dragged down, and two
 //   rejections end the turn;
-// - event and story cards are swiped right;
+// - event and story cards are swiped right; a gauntlet's cards are answered with the right-hand
+//   choice button, and its screens carried on past;
 // - after a loss it continues through the advert button while it is offered, else through the
 //   sandbox button, so a game runs on to its last turn.
 //
@@ -110,6 +112,7 @@ public:
     int rejections = 0;
     int sideAnswers = 0;
     int noticesSwiped = 0;
+    int gauntletAnswers = 0;
     int papersClosed = 0;
     int throws = 0;
     int pricesTaken = 0;
@@ -174,6 +177,7 @@ private:
     bool HandleEndScreens();
     bool HandleFlotation();
     bool HandleNotices();
+    bool HandleGauntlet();
     void HandleTable();
     void ChooseFromTable(const std::vector<game::CardLogic*>& cards);
     void ReplayFromTable(const std::vector<game::CardLogic*>& cards);
@@ -213,6 +217,8 @@ private:
     game::GameOverManager* gameOver_ = nullptr;
     game::IPOManager* ipo_ = nullptr;
     game::HoopShoot* hoopShoot_ = nullptr;
+    game::BoardGame* board_ = nullptr;
+    engine::Entity* gauntletRight_ = nullptr;
     game::UI_InvestmentSlider* slider_ = nullptr;
     game::UI_PitchDeck* pitchDeck_ = nullptr;
     game::PowerUps* powerUps_ = nullptr;
