@@ -125,9 +125,9 @@ constexpr int kTopUpRunway = 2;
 constexpr float kBoardGameStake = 0.5f;
 // The boosts the bot spends, by the panel's kinds: the exit mentor, the incubator and the market
 // expert, each once per company.
-constexpr int kExitMentor = 1;
-constexpr int kIncubator = 2;
-constexpr int kMarketExpert = 4;
+constexpr int kExitMentor = game::PowerUps::exitKind;
+constexpr int kIncubator = game::PowerUps::incubatorKind;
+constexpr int kMarketExpert = game::PowerUps::marketKind;
 
 struct StrategyRow {
     BotStrategy strategy;
@@ -678,22 +678,15 @@ void BotPlayer::FollowOn(game::Startup& company, int option) {
     company.ReInvest(stake, cost, option);
 }
 
-// A boost as the boosts panel applies it: one of the kind's counter is spent and the company
-// gains the kind's flag.
+// A boost as the boosts panel applies it, on the company chosen: the kind is selected and
+// accepted, which spends one of its counter and announces it on the banner.
 void BotPlayer::Boost(game::Startup& company, int kind) {
     Note(Choice::Kind::Boost, company.companyName, static_cast<float>(kind));
     ++boostsUsed;
     lastAction = "boost " + company.companyName;
-    if (kind == kIncubator && powerUps_->valueBoosts > 0) {
-        --powerUps_->valueBoosts;
-        company.isAccelerated = true;
-    } else if (kind == kMarketExpert && powerUps_->marketBoosts > 0) {
-        --powerUps_->marketBoosts;
-        company.isMarketExpert = true;
-    } else if (kind == kExitMentor && powerUps_->exitBoosts > 0) {
-        --powerUps_->exitBoosts;
-        company.isExitExpert = true;
-    }
+    powerUps_->startup = company.GetHandle<game::Startup>();
+    powerUps_->ChangeBoost(kind);
+    powerUps_->PickBoost();
 }
 
 void BotPlayer::ReplayFromTable(const std::vector<game::CardLogic*>& cards) {
