@@ -59,9 +59,21 @@ TEST(LossChain, TellsWhatTheRecordShows) {
     bare.marks = {{2, Kind::Investment, "Zed", 90.0f}, {2, Kind::Loss, "", 0.0f}};
     const std::string short_chain = LossChain::Explain(bare);
     EXPECT_EQ(short_chain.find("Running costs"), std::string::npos) << short_chain;
+    EXPECT_EQ(short_chain.find("rose"), std::string::npos) << short_chain;
     EXPECT_EQ(short_chain.find("failed"), std::string::npos) << short_chain;
     EXPECT_NE(short_chain.find("No holding had been sold; "), std::string::npos) << short_chain;
     EXPECT_NE(short_chain.find("went into Zed on turn 2"), std::string::npos) << short_chain;
+
+    // Costs that never rose are told as paid, and failures in one turn as on that turn.
+    RunLog flat;
+    flat.rows = {Row(1, 900.0f, 0.0f, 1), Row(2, 400.0f, 500.0f, 1), Row(3, -100.0f, 500.0f, 1)};
+    flat.marks = {
+        {3, Kind::Failure, "A", 0.0f}, {3, Kind::Failure, "B", 0.0f}, {3, Kind::Loss, "", 0.0f}};
+    const std::string flat_chain = LossChain::Explain(flat);
+    EXPECT_EQ(flat_chain.find("rose"), std::string::npos) << flat_chain;
+    EXPECT_NE(flat_chain.find("a turn were paid from turn 2 while two holdings failed on turn 3"),
+              std::string::npos)
+        << flat_chain;
 
     EXPECT_EQ(LossChain::Explain(RunLog{}), "The game is still going.");
 }

@@ -9,6 +9,7 @@
 #include "engine/random/SeededRandom.h"
 #include "game/economy/Portfolio.h"
 #include "game/progression/GameOverManager.h"
+#include "game/progression/LossChain.h"
 #include "game/progression/RunCode.h"
 #include "game/progression/RunLog.h"
 #include "scenes/SceneList.h"
@@ -92,6 +93,7 @@ LabResult LabGame::Play(const game::ContentLibrary& library, std::uint64_t seed,
     result.meanMultiplier =
         bot.pricesTaken > 0 ? bot.multiplierSum / static_cast<float>(bot.pricesTaken) : 0.0f;
     result.runningCostsPaid = log->runningCostsPaid;
+    result.chain = game::LossChain::Explain(*log);
     result.level = portfolio->playerLevel;
     result.cash = portfolio->portfolioCash;
     result.holdingsValue = portfolio->portfolioValue;

@@ -39,6 +39,8 @@ struct LabResult {
     float holdingsValue = 0.0f;
     double wallSeconds = 0.0;
     std::string stuckAfter;
+    // What led to the end, as the end screen's timeline tells it.
+    std::string chain;
     // The firm's cash after every turn.
     std::vector<float> cashByTurn;
 };

@@ -27,6 +27,15 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// A CSV field: in double quotes, with its own quotes doubled.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        out += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return out + "\"";
+}
+
 std::string Share(int part, int whole) {
     return whole > 0 ? Fixed(100.0 * part / whole, 1) + " %" : "-";
 }
@@ -111,14 +120,15 @@ bool LabReport::WriteCsv(const std::string& path, const std::vector<LabResult>& 
     }
     out << "strategy,seed,run_code,outcome,turns,exits,flotations,failures,investments,follow_ons,"
            "boosts,mini_games,dunks,mean_multiplier,score,running_costs_paid,level,cash,"
-           "holdings_value,wall_seconds\n";
+           "holdings_value,wall_seconds,chain\n";
     for (const LabResult& r : results) {
         out << scenes::BotPlayer::StrategyName(r.strategy) << ',' << r.seed << ',' << r.runCode
             << ',' << r.outcome << ',' << r.turns << ',' << r.exits << ',' << r.flotations << ','
             << r.failures << ',' << r.investments << ',' << r.followOns << ',' << r.boosts << ','
             << r.miniGames << ',' << r.dunks << ',' << Fixed(r.meanMultiplier, 2) << ',' << r.score
             << ',' << Fixed(r.runningCostsPaid, 0) << ',' << r.level << ',' << Fixed(r.cash, 0)
-            << ',' << Fixed(r.holdingsValue, 0) << ',' << Fixed(r.wallSeconds, 3) << '\n';
+            << ',' << Fixed(r.holdingsValue, 0) << ',' << Fixed(r.wallSeconds, 3) << ','
+            << Quoted(r.chain) << '\n';
     }
     out.flush();
     if (!out) {

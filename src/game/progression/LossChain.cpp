@@ -76,11 +76,15 @@ std::string LossChain::Explain(const RunLog& log) {
 
     // The running costs, and the turn and level they last rose at.
     float costs = 0.0f;
+    float firstCosts = 0.0f;
     int rose = 0;
     int level = 1;
     for (const RunLog::TurnRow& row : log.rows) {
         if (row.turn > last) {
             break;
+        }
+        if (firstCosts <= 0.0f && row.runningCosts > 0.0f) {
+            firstCosts = row.runningCosts;
         }
         if (row.runningCosts > costs) {
             costs = row.runningCosts;
@@ -88,9 +92,12 @@ std::string LossChain::Explain(const RunLog& log) {
             level = row.level;
         }
     }
-    if (costs > 0.0f) {
+    if (costs > firstCosts) {
         causes.push_back("Running costs rose to " + Money(costs) + " a turn at level " +
                          std::to_string(level) + " on turn " + std::to_string(rose));
+    } else if (costs > 0.0f) {
+        causes.push_back("Running costs of " + Money(costs) + " a turn were paid from turn " +
+                         std::to_string(rose));
     }
 
     // Holdings that failed close to the end, and over how many turns.
@@ -105,7 +112,9 @@ std::string LossChain::Explain(const RunLog& log) {
         std::string text = failed.size() == 1
                                ? "a holding failed on turn " + std::to_string(failed.front())
                                : Plural(static_cast<int>(failed.size()), "holding", "holdings") +
-                                     " failed within " + Plural(span, "turn", "turns");
+                                     " failed " +
+                                     (span == 1 ? "on turn " + std::to_string(failed.front())
+                                                : "within " + Plural(span, "turn", "turns"));
         if (!causes.empty()) {
             causes.back() += " while " + text;
         } else {
