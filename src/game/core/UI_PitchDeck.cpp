@@ -219,8 +219,11 @@ void UI_PitchDeck::AddTraits() {
         }
     }
     for (int trait : traitIndexes) {
-        if (trait >= 0 && trait < static_cast<int>(traits.size()) && traits[trait] != nullptr) {
-            traits[trait]->SetActive(true);
+        if (trait < 0 || trait >= static_cast<int>(traits.size())) {
+            continue;
+        }
+        if (engine::Entity* badge = traits[static_cast<std::size_t>(trait)]) {
+            badge->SetActive(true);
         }
     }
 }
@@ -234,7 +237,7 @@ void UI_PitchDeck::SetIpIcon(engine::Image* icon, int kind) {
         return;
     }
     if (kind >= 1 && kind <= 3 && kind <= static_cast<int>(ipImages.size())) {
-        icon->sprite = ipImages[kind - 1];
+        icon->sprite = ipImages[static_cast<std::size_t>(kind - 1)];
     }
 }
 
@@ -248,7 +251,7 @@ void UI_PitchDeck::SetOfficer(engine::Label* name, engine::Label* level, engine:
     }
     if (spec != nullptr && specIndex >= 0 &&
         specIndex < static_cast<int>(specialitySprites.size())) {
-        spec->sprite = specialitySprites[specIndex];
+        spec->sprite = specialitySprites[static_cast<std::size_t>(specIndex)];
     }
 }
 

@@ -96,7 +96,8 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
     Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 90.0f});
     for (int i = 0; i < kTabCount; ++i) {
         const std::string name = std::string("Tab") + kTabNames[i];
-        Entity& tab = Kit::Node(scene, &tabs, name, {0.0f, 230.0f - 230.0f * i}, {164.0f, 190.0f});
+        Entity& tab = Kit::Node(scene, &tabs, name, {0.0f, 230.0f - 230.0f * static_cast<float>(i)},
+                                {164.0f, 190.0f});
         auto& face = tab.AddComponent<engine::Image>();
         face.colour = Style::button;
         face.cornerRadius = Style::radius;
