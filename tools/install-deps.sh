@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Capstake needs to build, test and play, and nothing that is
-# already there. Safe to run again and again: with everything present it only checks.
+# already there. Safe to run again and again: with everything present it only checks. Extra
+# package names on the command line are installed the same way (tools/tidy.sh asks for clang-tidy).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     fontconfig libfontconfig-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    "$@"
 )
 
 missing=()

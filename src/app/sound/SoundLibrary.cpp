@@ -380,6 +380,7 @@ std::vector<std::string> SoundLibrary::EffectNames() {
 
 std::vector<std::string> SoundLibrary::MusicNames() {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(MusicComposer::TrackCount()));
     for (int track = 0; track < MusicComposer::TrackCount(); ++track) {
         names.push_back("music/" + std::to_string(track));
     }

@@ -32,8 +32,10 @@ void LayoutGroup::Arrange() {
         const float width = Span(usedCols, cellSize.x, spacing);
         const float height = Span(rows, cellSize.y, spacing);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const float c = static_cast<float>(i % cols);
-            const float r = static_cast<float>(i / cols);
+            const std::size_t column = i % cols;
+            const std::size_t row = i / cols;
+            const auto c = static_cast<float>(column);
+            const auto r = static_cast<float>(row);
             items[i]->localPosition = {-width * 0.5f + cellSize.x * (c + 0.5f) + spacing * c,
                                        height * 0.5f - cellSize.y * (r + 0.5f) - spacing * r};
         }

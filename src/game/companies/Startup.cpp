@@ -9,11 +9,11 @@
 #include "engine/random/RandomSource.h"
 #include "engine/stores/SaveStore.h"
 #include "game/companies/CompanyTeam.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/ReturnOnInvestment.h"
-#include "game/content/SO_StartupData.h"
 #include "game/companies/SectorManager.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/SO_StartupData.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/NoticeManager.h"
@@ -245,7 +245,8 @@ void Startup::ProgressTime() {
         companyTeam->ProgressTurn();
     }
     if (turnsLeft >= 1) {
-        productModifier = static_cast<float>(3 * (productFit / 10));
+        const int fitTens = productFit / 10;  // each whole ten of product fit is worth 3
+        productModifier = static_cast<float>(3 * fitTens);
         modMax = productModifier + static_cast<float>(diversityRating) + marketMod +
                  (isAccelerated ? 3.0f : 0.0f) + (isBeginnersLuck ? 3.0f : 0.0f) +
                  (isMarketExpert ? 3.0f : 0.0f);

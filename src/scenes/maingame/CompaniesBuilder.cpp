@@ -13,12 +13,12 @@
 #include "engine/widgets/ScrollList.h"
 #include "game/companies/CharacterBank.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/TableMarketManager.h"
 #include "game/companies/TableMarketRow.h"
 #include "game/companies/Theory.h"
+#include "game/content/ContentLibrary.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 
@@ -35,6 +35,7 @@ constexpr int kPortraitsPerGroup = 8;
 // "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>", the art library's names.
 std::vector<std::string> Portraits(int sex, int age, int ethnicity) {
     std::vector<std::string> names;
+    names.reserve(kPortraitsPerGroup);
     for (int k = 0; k < kPortraitsPerGroup; ++k) {
         names.push_back(std::string("portrait/") + (sex == 0 ? "male" : "female") + "/" +
                         (age == 0 ? "young" : "old") + "/" +
