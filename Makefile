@@ -2,10 +2,12 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+SANITIZE_DIR := build/sanitize
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
 
-.PHONY: deps play test build-release build-test screenshots bench check-content clean
+.PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
+	check-content clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -18,11 +20,28 @@ build-test: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first bad read,
+# leak or undefined operation stops its test with a report.
+build-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
 play: build-release
 	@bash tools/play.sh $(RELEASE_DIR)/capstake $(ARGS)
 
 test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+test-sanitize: build-sanitize
+	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# clang-tidy with the repository's .clang-tidy over every source file of src/, using the test
+# build's compile commands. Exits non-zero when it reports anything.
+tidy: build-test
+	@bash tools/tidy.sh $(TEST_DIR) $(JOBS)
 
 screenshots: build-release
 	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots
