@@ -5,9 +5,11 @@ TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
+SHOT_ARGS ?=
+PREFIX ?= /usr/local
 
 .PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
-	check-content clean
+	check-content install uninstall deb clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,7 +23,8 @@ build-test: deps
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first bad read,
-# leak or undefined operation stops its test with a report.
+# leak or undefined operation stops its test with a report. The install and package tests are
+# the plain run's: they check files and packages, which a sanitized build would only slow down.
 build-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
 		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
@@ -36,7 +39,7 @@ test: build-test
 test-sanitize: build-sanitize
 	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -E '^packaging\.'
 
 # clang-tidy with the repository's .clang-tidy over every source file of src/, using the test
 # build's compile commands. Exits non-zero when it reports anything.
@@ -44,13 +47,26 @@ tidy: build-test
 	@bash tools/tidy.sh $(TEST_DIR) $(JOBS)
 
 screenshots: build-release
-	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots
+	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots $(SHOT_ARGS)
 
 bench: build-release
 	@bash tools/bench.sh $(RELEASE_DIR)
 
 check-content: build-release
 	@$(RELEASE_DIR)/capstake --check-content content
+
+# Installs the Release build under PREFIX (DESTDIR is honoured, for staging); uninstall removes
+# exactly the files the last install wrote.
+install: build-release
+	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@bash packaging/uninstall.sh $(RELEASE_DIR)/install_manifest.txt
+
+# The Debian package, written to build/.
+deb: build-release
+	@cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/build/deb >/dev/null
+	@ls $(CURDIR)/build/deb/*.deb
 
 clean:
 	@rm -rf build

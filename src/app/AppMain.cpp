@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "app/AppIcon.h"
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/stores/DataFolder.h"
+#include "engine/stores/DisplayPreferences.h"
 #include "game/content/ContentLoader.h"
 #include "scenes/SceneList.h"
 
@@ -65,6 +67,17 @@ int AppMain::Run(const std::vector<std::string>& args) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (options.isVersion) {
+        std::cout << CommandLine::Version();
+        return 0;
+    }
+    if (!options.iconPath.empty()) {
+        if (!AppIcon::WritePng(options.iconSize, options.iconPath, error)) {
+            std::cerr << "capstake: " << error << ".\n";
+            return 1;
+        }
+        return 0;
+    }
     const std::string contentFolder =
         ContentFolder::Find(options.contentDir, ContentFolder::ExecutableDir());
     if (options.isCheckContent) {
@@ -85,6 +98,9 @@ int AppMain::Run(const std::vector<std::string>& args) {
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
     for (const auto& message : runtime.StoreMessages()) {
         std::cerr << message << "\n";
+    }
+    if (options.isLargerText) {
+        engine::DisplayPreferences::SetLargerText(runtime.Preferences(), *options.isLargerText);
     }
 
     scenes::RegisterScenes(runtime, content);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,8 +10,11 @@
 #include "engine/core/Camera.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/input/HitArea.h"
+#include "engine/stores/DisplayPreferences.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -147,8 +151,9 @@ TEST(CommandLineOfTheProgram, HelpListsTheFlagsAndABadFlagIsRefusedClearly) {
     int status = 0;
     const std::string help = Capture(std::string(CAPSTAKE_BINARY) + " --help", status);
     EXPECT_EQ(status, 0);
-    for (const char* flag : {"--seed", "--data-dir", "--scene", "--windowed", "--fullscreen",
-                             "--headless", "--script", "--check-content"}) {
+    for (const char* flag :
+         {"--seed", "--data-dir", "--scene", "--windowed", "--fullscreen", "--headless", "--script",
+          "--check-content", "--version", "--larger-text", "--normal-text", "--render-icon"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
     const std::string bad = Capture(std::string(CAPSTAKE_BINARY) + " --seeed 3 2>&1", status);
@@ -157,6 +162,56 @@ TEST(CommandLineOfTheProgram, HelpListsTheFlagsAndABadFlagIsRefusedClearly) {
     const std::string badSeed = Capture(std::string(CAPSTAKE_BINARY) + " --seed -4 2>&1", status);
     EXPECT_NE(status, 0);
     EXPECT_NE(badSeed.find("--seed takes a whole number"), std::string::npos) << badSeed;
+    const std::string version = Capture(std::string(CAPSTAKE_BINARY) + " --version", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(version.rfind("capstake ", 0), 0u) << version;
+    const std::string badIcon =
+        Capture(std::string(CAPSTAKE_BINARY) + " --render-icon 9000 x.png 2>&1", status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(badIcon.find("--render-icon takes a size from 16 to 1024"), std::string::npos)
+        << badIcon;
+}
+
+TEST(CommandLineOfTheProgram, TheIconIsDrawnAtTheSizeAskedAndABadFileIsReported) {
+    testing_support::TempFolder folder;
+    int status = 0;
+    const std::string path = folder.Str() + "/icon.png";
+    Capture(std::string(CAPSTAKE_BINARY) + " --render-icon 48 " + path, status);
+    EXPECT_EQ(status, 0);
+    std::ifstream png(path, std::ios::binary);
+    char header[24] = {};
+    png.read(header, sizeof header);
+    ASSERT_TRUE(png) << path;
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    // The IHDR chunk: width and height, big-endian.
+    EXPECT_EQ(static_cast<unsigned char>(header[19]), 48u);
+    EXPECT_EQ(static_cast<unsigned char>(header[23]), 48u);
+    const std::string bad = Capture(
+        std::string(CAPSTAKE_BINARY) + " --render-icon 48 " + folder.Str() + "/no/dir.png 2>&1",
+        status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(bad.find("no/dir.png"), std::string::npos) << bad;
+}
+
+TEST(CommandLineOfTheProgram, LargerTextIsKeptAsTheSetting) {
+    testing_support::TempFolder folder;
+    int status = 0;
+    const std::string run = std::string(CAPSTAKE_BINARY) + " --headless --data-dir " +
+                            folder.Str() + " --script /dev/null";
+    Capture(run + " --larger-text", status);
+    EXPECT_EQ(status, 0);
+    {
+        engine::PreferenceStore store(folder.Str() + "/preferences.json");
+        EXPECT_TRUE(engine::DisplayPreferences::IsLargerText(store));
+    }
+    Capture(run, status);
+    {
+        engine::PreferenceStore store(folder.Str() + "/preferences.json");
+        EXPECT_TRUE(engine::DisplayPreferences::IsLargerText(store));
+    }
+    Capture(run + " --normal-text", status);
+    engine::PreferenceStore store(folder.Str() + "/preferences.json");
+    EXPECT_FALSE(engine::DisplayPreferences::IsLargerText(store));
 }
 
 }  // namespace
