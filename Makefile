@@ -36,9 +36,13 @@ play: build-release
 test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
+# The system's OpenGL driver is kept out of it: it leaks on its way out, from a library already
+# unloaded that no suppression can name. The window falls back to SDL's software renderer, as it
+# does on a machine without one.
 test-sanitize: build-sanitize
 	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		SDL_VIDEO_EGL_DRIVER=none SDL_VIDEO_GL_DRIVER=none \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -E '^packaging\.'
 
 # clang-tidy with the repository's .clang-tidy over every source file of src/, using the test
