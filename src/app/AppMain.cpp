@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
+#include "app/art/ArtLibrary.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
 #include "engine/core/Runtime.h"
@@ -81,7 +82,9 @@ int AppMain::Run(const std::vector<std::string>& args) {
     const std::string contentFolder =
         ContentFolder::Find(options.contentDir, ContentFolder::ExecutableDir());
     if (options.isCheckContent) {
-        return game::ContentLoader::CheckContent(contentFolder, std::cout);
+        // The pictures are drawn only to learn their names, so a content file naming a picture
+        // the game cannot draw fails the check.
+        return game::ContentLoader::CheckContent(contentFolder, std::cout, ArtLibrary().Names());
     }
 
     game::ContentReport report;
