@@ -24,11 +24,12 @@ build-test: deps
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first bad read,
 # leak or undefined operation stops its test with a report. The install and package tests are
-# the plain run's: they check files and packages, which a sanitized build would only slow down.
+# the plain run's: they check files and packages, which a sanitized build would only slow down,
+# and so only the game and its tests are built (no benchmarks, icons or man page).
 build-sanitize: deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
 		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target capstake_tests
 
 play: build-release
 	@bash tools/play.sh $(RELEASE_DIR)/capstake $(ARGS)
