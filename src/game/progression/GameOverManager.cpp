@@ -219,8 +219,7 @@ void GameOverManager::ShowHeadlinePage() {
         if (list->empty()) {
             return;
         }
-        const SO_Headline* record =
-            (*list)[static_cast<std::size_t>(random.Range(0, static_cast<int>(list->size())))];
+        const SO_Headline* record = (*list)[random.Index(list->size())];
         SetText(headlineText1, record->Headline1() + firmName + " " + record->Headline2());
         SetText(mainBodyText, record->MainBody());
         return;
@@ -228,8 +227,7 @@ void GameOverManager::ShowHeadlinePage() {
     if (soLose.empty()) {
         return;
     }
-    const SO_Headline* record =
-        soLose[static_cast<std::size_t>(random.Range(0, static_cast<int>(soLose.size())))];
+    const SO_Headline* record = soLose[random.Index(soLose.size())];
     SetText(headlineText1, record->Headline1());
     SetText(mainBodyText, record->MainBody() + firmName + record->MainBody2());
 }

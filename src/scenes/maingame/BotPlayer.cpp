@@ -85,10 +85,10 @@ float ExpectedGrowth(const game::Startup& company, const game::Portfolio& portfo
                                                              : 0.0f;
     const bool isLucky = company.isBeginnersLuck ||
                          portfolio.investments < game::Portfolio::beginnersLuckInvestments;
-    const float ceiling =
-        static_cast<float>(3 * (company.productFit / 10) + company.diversityRating) + market +
-        (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
-        (company.isMarketExpert ? 3.0f : 0.0f);
+    const int fitTens = company.productFit / 10;  // each whole ten of product fit is worth 3
+    const float ceiling = static_cast<float>(3 * fitTens + company.diversityRating) + market +
+                          (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
+                          (company.isMarketExpert ? 3.0f : 0.0f);
     const float top = ceiling * 0.25f;
     return (std::min(0.8f, top) + std::max(0.8f, top)) * 0.5f;
 }
