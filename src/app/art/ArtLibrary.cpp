@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/art/CardArtist.h"
+#include "app/art/CasinoArtist.h"
 #include "app/art/GameArtist.h"
 #include "app/art/IconArtist.h"
 #include "app/art/PictureArtist.h"
@@ -18,6 +19,7 @@ ArtLibrary::ArtLibrary() {
     Add(PictureArtist::DrawAll());
     Add(UiArtist::DrawAll());
     Add(GameArtist::DrawAll());
+    Add(CasinoArtist::DrawAll());
     std::sort(pieces.begin(), pieces.end(),
               [](const ArtPiece& a, const ArtPiece& b) { return a.name < b.name; });
     for (std::size_t i = 0; i < pieces.size(); ++i) {

@@ -20,7 +20,8 @@ namespace app {
 // - "picture/..." event and story pictures, "newspaper/page", "growth/0".."growth/3",
 //   "table/wood" (of PictureArtist);
 // - "ui/..." interface pieces, the nine-sliced ones listed by NineSlices() (of UiArtist);
-// - "game/..." mini-game art (of GameArtist).
+// - "game/..." mini-game art (of GameArtist);
+// - "casino/..." the casino story's pictures and "shell/logo" (of CasinoArtist).
 class ArtLibrary {
 public:
     // Draws everything; takes a small part of a second.

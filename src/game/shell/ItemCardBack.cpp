@@ -1,0 +1,30 @@
+#include "game/shell/ItemCardBack.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/fields/FieldVisitor.h"
+#include "game/persistence/StoreAccess.h"
+
+namespace game {
+
+void ItemCardBack::VisitFields(engine::FieldVisitor& v) {
+    v.Field("cardIndex", cardIndex);
+    if (v.IsDump()) {
+        v.Field("itemTitle", itemTitle);
+    }
+}
+
+void ItemCardBack::OnActivate() {
+    ShowDesign(StoreAccess::Read(GetScene().Saves(), keys::CardIndex, 0));
+}
+
+void ItemCardBack::ShowDesign(int index) {
+    cardIndex = index;
+    for (std::size_t i = 0; i < cardBacks.size(); ++i) {
+        if (engine::Entity* design = cardBacks[i]) {
+            design->SetActive(static_cast<int>(i) == index);
+        }
+    }
+}
+
+}  // namespace game
