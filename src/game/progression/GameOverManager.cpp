@@ -16,6 +16,7 @@
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/persistence/NewGame.h"
+#include "game/shell/LevelLoader.h"
 #include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
@@ -119,6 +120,8 @@ void GameOverManager::OnCreate() {
     portfolio = Require<Portfolio>();
     firmStats = Require<FirmStats>();
     gameLogic = Require<GameLogic>();
+    // Scenes built for the end screen alone have no scene flow; their way out is a new firm.
+    levelLoader = FindOptional<LevelLoader>();
     adPress = StoreAccess::Read(scene.Preferences(), keys::AdPresses);
     firmName = FirmName::Display(scene.Preferences());
     for (std::size_t i = 0; i < gameOverCanvas.size(); ++i) {
@@ -314,6 +317,14 @@ void GameOverManager::SandBoxMode() {
 
 void GameOverManager::StartNewGame() {
     NewGame::Start(GetScene().GetRuntime(), GetScene().Name());
+}
+
+void GameOverManager::LeaveToMenu() {
+    if (!levelLoader) {
+        StartNewGame();
+        return;
+    }
+    levelLoader->LoadScene(LevelLoader::menuScene);
 }
 
 void GameOverManager::BlockCardActions() {

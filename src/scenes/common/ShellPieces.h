@@ -10,6 +10,7 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+class FruitMRow;
 class LevelLoader;
 class Settings;
 }  // namespace game
@@ -46,6 +47,18 @@ public:
     // the full-screen and larger-text switches. Focus orders start at `focusOrder`.
     static game::Settings& BuildSettings(engine::Scene& scene, engine::Entity& parent,
                                          const Box& box, int focusOrder);
+
+    // A fruit machine's cabinet with three reels at `centre` of `parent` (a screen canvas),
+    // drawn on canvases of sortOrder `layer` and above. The reels start on Diamond, Crown and
+    // Melon. Its "MachineControls" node (over the cabinet's foot) is where a scene puts the
+    // machine's buttons and labels.
+    struct FruitMachine {
+        engine::Entity* root = nullptr;
+        engine::Entity* controls = nullptr;
+        game::FruitMRow* reels[3] = {};
+    };
+    static FruitMachine BuildFruitMachine(engine::Scene& scene, engine::Entity& parent,
+                                          engine::Vec2 centre, int layer);
 };
 
 }  // namespace scenes

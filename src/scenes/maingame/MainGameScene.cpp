@@ -12,6 +12,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
@@ -19,9 +20,12 @@
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/CompaniesBuilder.h"
+#include "scenes/common/ShellPieces.h"
 #include "scenes/maingame/CoreBuilder.h"
+#include "scenes/maingame/DashboardBuilder.h"
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
+#include "scenes/maingame/GolfBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
@@ -154,6 +158,10 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
 void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     // First, so that the keyboard scheme sees the keys before anything else does.
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
+    ShellPieces::EnsureMusicPlayer(scene);
+    ShellPieces::BuildLevelLoader(
+        scene, {.confirmScene = "Menu",
+                .confirmQuestion = "Leave for the title menu? The firm is saved as it stands."});
     Entity& cameraEntity = scene.CreateEntity("Main Camera");
     auto& camera = cameraEntity.AddComponent<engine::Camera>();
     camera.orthographicSize = ScreenLayout::worldSize.y * 0.5f;
@@ -168,7 +176,8 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     const SceneKit kit(scene);
     Entity& screens = kit.Node(&ui, {.name = "Screens"});
     Entity& dashboard = BuildScreen(scene, screens, "DashboardScreen");
-    BuildMarketTable(scene, dashboard);
+    Entity& marketTable = BuildMarketTable(scene, dashboard);
+    BuildDashboard(scene, dashboard, marketTable);
     Entity& table = kit.Node(&screens, {.name = "TableScreen"});
     Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
@@ -176,9 +185,13 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     const EconomyPieces economy = BuildEconomyPieces(scene, managers, ui, library);
     BuildPortfolioScreen(scene, portfolioScreen, economy.statsPanel);
     const EventsPieces events = BuildEventsPieces(scene);
+    Entity& golf = BuildGolfCourse(scene);
     if (events.ipoManager) {
         events.ipoManager->UICanvas = &ui;
         events.ipoManager->gameScreens = {&table};
+        // The flotation games, drawn between at random.
+        events.ipoManager->miniGames = {events.hoopShoot ? &events.hoopShoot->GetEntity() : nullptr,
+                                        &golf};
     }
 
     const std::vector<game::GameTabButton*> buttons = BuildNavigation(scene, ui);
