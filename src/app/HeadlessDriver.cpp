@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <istream>
@@ -207,6 +208,18 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
             input.FeedText(w[1]);
         }
         Step(1);
+        input.FeedKeyUp(key);
+        Step(1);
+        return true;
+    }
+    if (cmd == "hold") {
+        double seconds = 0;
+        const engine::Key key = w.size() == 3 ? engine::KeyFromName(w[1]) : engine::Key::None;
+        if (key == engine::Key::None || !ToNumber(w[2], seconds) || seconds < 0 || seconds > 600) {
+            return Fail(n, "hold takes a key name and seconds, e.g. \"hold Space 0.8\".");
+        }
+        input.FeedKeyDown(key);
+        Step(std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6))));
         input.FeedKeyUp(key);
         Step(1);
         return true;

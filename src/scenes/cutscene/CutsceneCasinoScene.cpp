@@ -87,7 +87,9 @@ struct MachineScreen {
 struct FrontPage {
     static constexpr Box page{{0.0f, 20.0f}, {760.0f, 1010.0f}};
     static constexpr Box title{{0.0f, 250.0f}, {660.0f, 200.0f}};
-    static constexpr Box body{{0.0f, -40.0f}, {640.0f, 300.0f}};
+    // The story is printed on a plain sheet over the page's own columns.
+    static constexpr Box sheet{{0.0f, -40.0f}, {680.0f, 330.0f}};
+    static constexpr Box body{{0.0f, 0.0f}, {620.0f, 290.0f}};
     static constexpr Box next{{700.0f, -440.0f}, {380.0f, 96.0f}};
 };
 
@@ -218,7 +220,11 @@ Entity& BuildFrontPage(const SceneKit& kit, game::CutsceneManager& manager,
     manager.titleText = &kit.Text(&page, {.name = "FrontPageTitle",
                                           .box = FrontPage::title,
                                           .style = Style::title.Sized(Style::headlineSize)});
-    manager.bodyText = &kit.Text(&page, {.name = "FrontPageBody",
+    Entity& sheet = kit.Panel(&page, {.name = "FrontPageSheet",
+                                      .box = FrontPage::sheet,
+                                      .style = Style::Flat(Style::newsprint)})
+                        .GetEntity();
+    manager.bodyText = &kit.Text(&sheet, {.name = "FrontPageBody",
                                          .box = FrontPage::body,
                                          .style = Style::largeBody.Left().Top()});
     kit.Button(&screen, {.name = "ToTheMenuButton",

@@ -33,11 +33,11 @@ struct Dashboard {
     static constexpr Box title{{-520.0f, 390.0f}, {560.0f, 70.0f}};
     static constexpr Box firmName{{-520.0f, 335.0f}, {560.0f, 46.0f}};
     static constexpr Box marketsButton{{640.0f, 375.0f}, {300.0f, 84.0f}};
-    static constexpr Box figures{{-400.0f, 110.0f}, {780.0f, 390.0f}};
-    static constexpr Box pie{{-590.0f, -260.0f}, {280.0f, 280.0f}};
-    static constexpr Box pieTitle{{-300.0f, -170.0f}, {300.0f, 50.0f}};
-    static constexpr Box portfolioKey{{-300.0f, -240.0f}, {300.0f, 44.0f}};
-    static constexpr Box cashKey{{-300.0f, -300.0f}, {300.0f, 44.0f}};
+    static constexpr Box figures{{-400.0f, 120.0f}, {780.0f, 390.0f}};
+    static constexpr Box pie{{-600.0f, -210.0f}, {300.0f, 300.0f}};
+    static constexpr Box pieTitle{{-280.0f, -120.0f}, {320.0f, 50.0f}};
+    static constexpr Box portfolioKey{{-280.0f, -190.0f}, {320.0f, 44.0f}};
+    static constexpr Box cashKey{{-280.0f, -250.0f}, {320.0f, 44.0f}};
     static constexpr Box chartTitle{{400.0f, 280.0f}, {720.0f, 50.0f}};
     static constexpr Box chart{{400.0f, -40.0f}, {720.0f, 560.0f}};
     static constexpr Box assetsKey{{220.0f, -355.0f}, {340.0f, 44.0f}};
@@ -56,9 +56,11 @@ constexpr engine::Colour kPortfolioSlice = engine::Colour::Rgb(130, 173, 136);
 constexpr engine::Colour kCashSlice = engine::Colour::Rgb(64, 96, 101);
 constexpr engine::Colour kAssetsLine = engine::Colour::Rgb(34, 118, 115);
 
+// A cell of the figures' grid (the layout sizes it) with the tile inside, a margin short of it.
 engine::Label& BuildTile(const SceneKit& kit, Entity& grid, const std::string& name,
                          const std::string& caption) {
-    Entity& tile = kit.Panel(&grid, {.name = name + "Tile",
+    Entity& cell = kit.Node(&grid, {.name = name + "Cell"});
+    Entity& tile = kit.Panel(&cell, {.name = name + "Tile",
                                      .box = {{}, Tile::size},
                                      .style = Style::Flat(Style::panelDark).Rounded(Style::smallRadius)})
                        .GetEntity();
@@ -110,8 +112,8 @@ void BuildDashboard(engine::Scene& scene, Entity& screen, Entity& marketTable) {
     dashboard.exitText = &BuildTile(kit, figures, "Exits", "Exits");
     dashboard.levelText = &BuildTile(kit, figures, "Level", "Investor level");
     dashboard.assetText = &BuildTile(kit, figures, "Assets", "Total assets");
-    dashboard.runningCostsText = &BuildTile(kit, figures, "Costs", "Running costs a turn");
-    dashboard.roiText = &BuildTile(kit, figures, "Return", "Return on the start");
+    dashboard.runningCostsText = &BuildTile(kit, figures, "Costs", "Costs a turn");
+    dashboard.roiText = &BuildTile(kit, figures, "Return", "Return");
 
     Entity& pieEntity = kit.Node(&panel, {.name = "DashboardPie", .box = Dashboard::pie});
     dashboard.pie = &pieEntity.AddComponent<engine::PieChart>();

@@ -109,17 +109,17 @@ game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfM
     kit.Panel(&course, {.name = "Turf",
                         .box = {{0.0f, kGroundY - Course::turfDepth * 0.5f},
                                 {Course::size.x, Course::turfDepth}},
-                        .style = Style::Flat(Style::feltEdge)});
+                        .style = Style::Flat(Style::fairway)});
     const float plateauWidth = half - Course::rampEnd;
     kit.Panel(&course, {.name = "Plateau",
                         .box = {{Course::rampEnd + plateauWidth * 0.5f, (kPlateauY + kGroundY) * 0.5f},
                                 {plateauWidth, kPlateauY - kGroundY}},
-                        .style = Style::Flat(Style::feltEdge)});
+                        .style = Style::Flat(Style::fairway)});
     for (const HoleDesign& hole : kHoles) {
         kit.Panel(&course, {.name = "Cup" + std::to_string(static_cast<int>(hole.x * 10)),
                             .box = {{hole.x, hole.groundY - kPitDepth * 0.5f},
                                     {kPitHalfWidth * 2.0f, kPitDepth}},
-                            .style = Style::Flat(Style::navBar)});
+                            .style = Style::Flat(Style::cup)});
     }
 
     Entity& ground = kit.Node(&course, {.name = "Ground"});
@@ -211,12 +211,12 @@ void BuildGolfScreen(const SceneKit& kit, Entity& game, game::GolfMiniGame& golf
                        .box = GolfScreen::help,
                        .text = "Three putts: pull back and let go. Rest the ball in a hole for its "
                                "multiplier; the far holes pay most.",
-                       .style = Style::caption.In(Style::ink)});
+                       .style = Style::caption.In(Style::onDark)});
     kit.Text(&screen, {.name = "GolfKeys",
                        .box = GolfScreen::keys,
                        .text = "Keys: Space to address the ball, arrows to aim, hold Space for "
                                "power and let go to putt.",
-                       .style = Style::caption.In(Style::ink)});
+                       .style = Style::caption.In(Style::onDark)});
     engine::Button& reset = kit.Button(&screen, {.name = "GolfResetButton",
                                                  .box = GolfScreen::resetButton,
                                                  .text = "Reset ball",

@@ -102,8 +102,9 @@ struct CardBacks {
 
 struct Play {
     static constexpr Box card{{-330.0f, -40.0f}, {620.0f, 480.0f}};
-    static constexpr Box cardName{{0.0f, 170.0f}, {560.0f, 70.0f}};
-    static constexpr Box cardName2{{0.0f, 115.0f}, {560.0f, 44.0f}};
+    static constexpr Box cardTitle{{0.0f, 200.0f}, {560.0f, 44.0f}};
+    static constexpr Box cardName{{0.0f, 150.0f}, {560.0f, 64.0f}};
+    static constexpr Box cardName2{{0.0f, 105.0f}, {560.0f, 40.0f}};
     static constexpr Box cardCash{{0.0f, 35.0f}, {560.0f, 60.0f}};
     static constexpr Box cardLevel{{0.0f, -40.0f}, {560.0f, 50.0f}};
     static constexpr Box cardTurns{{0.0f, -100.0f}, {560.0f, 50.0f}};
@@ -118,12 +119,13 @@ struct Play {
 };
 
 struct Arcade {
-    static constexpr Vec2 machine{-380.0f, -30.0f};
-    static constexpr float machineScale = 0.72f;
+    static constexpr Vec2 machine{-380.0f, 0.0f};
+    static constexpr float machineScale = 0.84f;
     static constexpr Box spin{{0.0f, 40.0f}, {360.0f, 96.0f}};
     static constexpr Box coins{{-230.0f, -70.0f}, {200.0f, 60.0f}};
     static constexpr Box prize{{110.0f, -70.0f}, {420.0f, 60.0f}};
-    static constexpr Box rules{{430.0f, 40.0f}, {640.0f, 500.0f}};
+    static constexpr Box title{{430.0f, 280.0f}, {640.0f, 80.0f}};
+    static constexpr Box rules{{430.0f, -20.0f}, {640.0f, 500.0f}};
 };
 
 constexpr int kMachineLayer = 20;
@@ -260,6 +262,10 @@ void BuildPlay(const SceneKit& kit, Entity& panel, Entity& ui, const game::Conte
                                       .hasShadow = true})
                        .GetEntity();
     play.savedGameCard = &card;
+    kit.Text(&card, {.name = "ResumeTitle",
+                     .box = Play::cardTitle,
+                     .text = "Your saved firm",
+                     .style = Style::caption.In(Style::panelEdge)});
     play.nameText = &kit.Text(&card, {.name = "ResumeName",
                                       .box = Play::cardName,
                                       .style = Style::heading.In(Style::gold)});
@@ -340,6 +346,10 @@ void BuildArcade(Scene& scene, const SceneKit& kit, Entity& panel) {
     control.prizeText = &kit.Text(machine.controls, {.name = "PrizeText",
                                                      .box = Arcade::prize,
                                                      .style = Style::figure.In(Style::onDark)});
+    kit.Text(&panel, {.name = "ArcadeTitle",
+                      .box = Arcade::title,
+                      .text = "The Lucky Unicorn",
+                      .style = Style::title.Sized(Style::pageTitleSize).Left()});
     kit.Text(&panel, {.name = "ArcadeRules",
                       .box = Arcade::rules,
                       .text = "Five coins, one spin each (Space spins too). Two of a kind win: "
@@ -420,7 +430,7 @@ void MenuScene::Build(Scene& scene, const game::ContentLibrary& library) {
     ShellPieces::BuildSettings(scene, settings, {{0.0f, -30.0f}, {900.0f, 520.0f}}, 70);
     Entity& play = BuildPanel(kit, panels, 4, "Play", "");
     BuildPlay(kit, play, ui, library);
-    Entity& arcade = BuildPanel(kit, panels, 5, "Arcade", "");
+    Entity& arcade = BuildPanel(kit, panels, 5, "", "");
     BuildArcade(scene, kit, arcade);
     menu.menuItems = {&home, &firm, &cardBacks, &settings, &play, &arcade};
 }

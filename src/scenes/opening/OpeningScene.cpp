@@ -21,8 +21,8 @@ using Style = SceneStyle;
 struct Opening {
     static constexpr Box sheet{{960.0f, 540.0f}, {1100.0f, 760.0f}};
     static constexpr Box logo{{0.0f, 190.0f}, {260.0f, 260.0f}};
-    static constexpr Box title{{0.0f, 0.0f}, {1000.0f, 110.0f}};
-    static constexpr Box line{{0.0f, -90.0f}, {960.0f, 100.0f}};
+    static constexpr Box title{{0.0f, 15.0f}, {1000.0f, 110.0f}};
+    static constexpr Box line{{0.0f, -100.0f}, {960.0f, 100.0f}};
     static constexpr Box start{{0.0f, -240.0f}, {440.0f, 110.0f}};
     static constexpr Box keys{{0.0f, -335.0f}, {960.0f, 44.0f}};
 };
