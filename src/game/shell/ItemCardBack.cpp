@@ -1,5 +1,6 @@
 #include "game/shell/ItemCardBack.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
@@ -16,6 +17,16 @@ void ItemCardBack::VisitFields(engine::FieldVisitor& v) {
 
 void ItemCardBack::OnActivate() {
     ShowDesign(StoreAccess::Read(GetScene().Saves(), keys::CardIndex, 0));
+    if (faceDownSeconds > 0.0f) {
+        StartRoutine(TurnFaceUp());
+    }
+}
+
+engine::Routine ItemCardBack::TurnFaceUp() {
+    co_await engine::WaitSeconds{faceDownSeconds};
+    if (auto* anim = GetEntity().GetComponent<engine::Animator>()) {
+        anim->SetTrigger(faceUpTrigger);
+    }
 }
 
 void ItemCardBack::ShowDesign(int index) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Entity;
@@ -20,6 +21,10 @@ public:
     // One entity per design, in the chooser's order; an empty place shows nothing.
     std::vector<engine::Entity*> cardBacks;
     int cardIndex = 0;
+    // A card dealt face down turns its face up this long after it comes into play, through the
+    // trigger faceUpTrigger on its Animator; 0 leaves the card as it is (the chooser's previews).
+    float faceDownSeconds = 0.0f;
+    static constexpr const char* faceUpTrigger = "ShowFace";
 
     void VisitFields(engine::FieldVisitor& v) override;
     // Shows the design at `index` and hides the others.
@@ -27,6 +32,9 @@ public:
 
 protected:
     void OnActivate() override;
+
+private:
+    engine::Routine TurnFaceUp();
 };
 
 }  // namespace game

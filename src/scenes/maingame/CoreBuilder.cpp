@@ -24,6 +24,7 @@
 #include "game/core/UI_InvestmentNotice.h"
 #include "game/core/UI_InvestmentSlider.h"
 #include "game/core/UI_PitchDeck.h"
+#include "game/shell/ItemCardBack.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 
@@ -38,6 +39,10 @@ using Style = SceneStyle;
 using Layout = MainGameLayout;
 
 constexpr const char* kPitchCardTemplate = "PitchCard";
+// The card backs of the chooser (the art's "card/back/0" to "card/back/4"), and how long a
+// dealt card travels face down.
+constexpr int kCardBackDesigns = 5;
+constexpr float kFaceDownSeconds = 0.25f;
 constexpr int kTraitBadges = 11;
 constexpr int kSpecialisms = 4;
 
@@ -192,6 +197,26 @@ engine::Image& Icon(const SceneKit& kit, Entity& parent, const std::string& name
     return kit.Picture(&parent, {.name = name, .box = place.At(row), .sprite = sprite});
 }
 
+// The back every card is dealt with, in the design the player chose; drawn over the face until
+// the card turns face up on the table.
+void BuildCardBack(Scene& scene, Entity& card) {
+    const SceneKit kit(scene);
+    Entity& back = kit.Node(&card, {.name = "Back", .box = {{}, CoreLayout::cardSize}});
+    auto& item = card.AddComponent<game::ItemCardBack>();
+    for (int design = 0; design < kCardBackDesigns; ++design) {
+        item.cardBacks.push_back(&kit.Picture(&back, {.name = "Back" + std::to_string(design),
+                                                      .box = {{}, CoreLayout::cardSize},
+                                                      .sprite = "card/back/" + std::to_string(design),
+                                                      .keepsAspect = false})
+                                      .GetEntity());
+    }
+    item.faceDownSeconds = kFaceDownSeconds;
+    auto& flip = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Flip);
+    flip.flipOn = {game::ItemCardBack::faceUpTrigger};
+    flip.startsShowingBack = true;
+    flip.duration = 0.3f;
+}
+
 Entity& BuildPitchCard(Scene& scene, Entity* parent) {
     const SceneKit kit(scene);
     Entity& card = kit.Layer(
@@ -232,6 +257,7 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
         &card, {.name = "MarketSector", .box = CardFace::sector, .style = CardFace::sectorText});
     face.investmentCost = &kit.Text(
         &card, {.name = "InvestmentCost", .box = CardFace::cost, .style = CardFace::costText});
+    BuildCardBack(scene, card);
     return card;
 }
 
