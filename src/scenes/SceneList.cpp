@@ -14,9 +14,8 @@ void RegisterScenes(engine::Runtime& runtime, const game::ContentLibrary& librar
     runtime.RegisterScene(SplashScene::kName, SplashScene::Build);
     runtime.RegisterScene(OpeningScene::kName, OpeningScene::Build);
     runtime.RegisterScene(CutsceneCasinoScene::kName, CutsceneCasinoScene::Build);
-    runtime.RegisterScene(MenuScene::kName, [&library](engine::Scene& scene) {
-        MenuScene::Build(scene, library);
-    });
+    runtime.RegisterScene(MenuScene::kName,
+                          [&library](engine::Scene& scene) { MenuScene::Build(scene, library); });
     runtime.RegisterScene(MainGameScene::kName, [&library](engine::Scene& scene) {
         MainGameScene::Build(scene, library);
     });

@@ -82,8 +82,8 @@ ArtPiece Bar() {
 ArtPiece Seven() {
     ArtPiece piece = Symbol("seven");
     Painter p(piece.bitmap);
-    const std::vector<Point> seven{{26, 20}, {104, 20}, {104, 34}, {64, 110},
-                                   {44, 110}, {84, 36}, {26, 36}};
+    const std::vector<Point> seven{{26, 20},  {104, 20}, {104, 34}, {64, 110},
+                                   {44, 110}, {84, 36},  {26, 36}};
     p.FillPolygon(seven, Palette::loss);
     p.StrokePolygon(seven, 4, Rgba::Hex(0x7A1C16));
     p.FillPolygon({{30, 23}, {100, 23}, {100, 27}, {30, 27}}, Rgba{255, 255, 255, 120});
@@ -99,9 +99,9 @@ ArtPiece Cherry() {
     p.StrokePath(stalks, 5, stalk);
     p.FillEllipse(90, 24, 18, 8, Palette::leaf);
     for (const Point c : {Point{40, 90}, Point{88, 90}}) {
-        p.FillCircle(c.x, c.y, 22,
-                     Paint::Radial(Point{c.x - 7, c.y - 8}, 30, Rgba::Hex(0xF0505A),
-                                   Rgba::Hex(0x9A1422)));
+        p.FillCircle(
+            c.x, c.y, 22,
+            Paint::Radial(Point{c.x - 7, c.y - 8}, 30, Rgba::Hex(0xF0505A), Rgba::Hex(0x9A1422)));
         p.FillEllipse(c.x - 8, c.y - 9, 6, 4, Rgba{255, 255, 255, 170});
     }
     return piece;
@@ -167,8 +167,9 @@ ArtPiece Interior() {
     p.FillRect(0, 0, 960, 540,
                Paint::Linear(Point{0, 0}, Rgba::Hex(0x3A1420), Point{0, 540}, Rgba::Hex(0x1A0A12)));
     for (float x : {160.0f, 480.0f, 800.0f}) {
-        p.FillCircle(x, 40, 180,
-                     Paint::Radial(Point{x, 40}, 180, Rgba{255, 210, 140, 90}, Rgba{255, 210, 140, 0}));
+        p.FillCircle(
+            x, 40, 180,
+            Paint::Radial(Point{x, 40}, 180, Rgba{255, 210, 140, 90}, Rgba{255, 210, 140, 0}));
         p.FillEllipse(x, 30, 40, 14, Palette::gold);
     }
     // The carpet's pattern.

@@ -36,9 +36,8 @@ void CutsceneManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("coinIndex", coinIndex);
     v.Field("isPlaying", isPlaying);
     if (v.IsDump()) {
-        std::string result = winLossText && winLossText->GetEntity().IsActiveSelf()
-                                 ? winLossText->text
-                                 : "";
+        std::string result =
+            winLossText && winLossText->GetEntity().IsActiveSelf() ? winLossText->text : "";
         v.Field("winLossText", result);
         bool isInsertShown = insertButton && insertButton->IsActiveSelf();
         bool isNextShown = nextButton && nextButton->IsActiveSelf();
@@ -186,7 +185,8 @@ engine::Routine CutsceneManager::Outcome(float wait, bool isWin, engine::Entity*
 
 void CutsceneManager::PlayEffect(const std::string& clip) {
     if (audioSource && !clip.empty()) {
-        audioSource->PlayOneShot(clip, StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume));
+        audioSource->PlayOneShot(clip,
+                                 StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume));
     }
 }
 

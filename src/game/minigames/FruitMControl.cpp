@@ -23,7 +23,8 @@ void FruitMControl::VisitFields(engine::FieldVisitor& v) {
             slots.push_back(row ? row->stoppedSlot : "");
         }
         v.Field("slots", slots);
-        std::string prize = prizeText && prizeText->GetEntity().IsActiveSelf() ? prizeText->text : "";
+        std::string prize =
+            prizeText && prizeText->GetEntity().IsActiveSelf() ? prizeText->text : "";
         v.Field("prizeText", prize);
     }
 }
@@ -80,8 +81,8 @@ int FruitMControl::PrizeFor(const std::vector<std::string>& slots) {
         int prize;
     };
     static constexpr Rule kRules[] = {
-        {"Diamond", 2, 10}, {"Crown", 2, 20},      {"Melon", 2, 30}, {"Bar", 2, 40},
-        {"Seven", 2, 50},   {"Cherry", 2, 60},     {"Lemon", 3, 100000}, {"Lemon", 2, 70},
+        {"Diamond", 2, 10}, {"Crown", 2, 20},  {"Melon", 2, 30},     {"Bar", 2, 40},
+        {"Seven", 2, 50},   {"Cherry", 2, 60}, {"Lemon", 3, 100000}, {"Lemon", 2, 70},
     };
     for (const Rule& rule : kRules) {
         if (count(rule.symbol) >= rule.atLeast) {
@@ -106,14 +107,14 @@ void FruitMControl::OnUpdate() {
     if (GetScene().GetInput().GetKeyDown(engine::Key::Space)) {
         StartGame();
     }
-    const bool allStopped =
-        std::all_of(rows.begin(), rows.end(), [](const FruitMRow* r) { return !r || r->rowStopped; });
+    const bool allStopped = std::all_of(rows.begin(), rows.end(),
+                                        [](const FruitMRow* r) { return !r || r->rowStopped; });
     if (allStopped) {
         CheckResults();
         if (prizeText) {
             prizeText->GetEntity().SetActive(true);
-            prizeText->text = isOutOfCash_ ? "Out of cash"
-                                           : "You Won: £" + NumberFormat::Format(prizeWin, 0);
+            prizeText->text =
+                isOutOfCash_ ? "Out of cash" : "You Won: £" + NumberFormat::Format(prizeWin, 0);
         }
     } else {
         prizeWin = 0;

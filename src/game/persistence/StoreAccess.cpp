@@ -64,8 +64,8 @@ void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKe
     preferences.SetFloat(key.name, value);
 }
 
-void StoreAccess::Write(engine::PreferenceStore& preferences,
-                        const PreferenceKey<const char*>& key, const std::string& value) {
+void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<const char*>& key,
+                        const std::string& value) {
     preferences.SetString(key.name, value);
 }
 

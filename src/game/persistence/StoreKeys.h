@@ -269,12 +269,8 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
 
 // Every preference key above, once.
 inline constexpr StoreKeyInfo kPreferenceKeys[] = {
-    Describe(keys::sfxVolume),
-    Describe(keys::musicVolume),
-    Describe(keys::MainVolume),
-    Describe(keys::FirmName),
-    Describe(keys::PlayerName),
-    Describe(keys::FirstGame),
+    Describe(keys::sfxVolume), Describe(keys::musicVolume), Describe(keys::MainVolume),
+    Describe(keys::FirmName),  Describe(keys::PlayerName),  Describe(keys::FirstGame),
     Describe(keys::AdPresses),
 };
 

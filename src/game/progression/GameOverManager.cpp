@@ -16,11 +16,11 @@
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/persistence/NewGame.h"
-#include "game/shell/LevelLoader.h"
 #include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 #include "game/progression/FirmStats.h"
+#include "game/shell/LevelLoader.h"
 
 namespace game {
 namespace {

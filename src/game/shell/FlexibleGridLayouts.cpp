@@ -31,9 +31,11 @@ void FlexibleGridLayouts::Arrange() {
         }
         const int column = i % columns;
         const int row = i / columns;
-        const float x = cellSize.x * static_cast<float>(column) + spacing.x * static_cast<float>(column);
+        const float x =
+            cellSize.x * static_cast<float>(column) + spacing.x * static_cast<float>(column);
         const float y = cellSize.y * static_cast<float>(row) + spacing.y * static_cast<float>(row);
-        child->localPosition = topLeft + engine::Vec2{x + cellSize.x * 0.5f, -y - cellSize.y * 0.5f};
+        child->localPosition =
+            topLeft + engine::Vec2{x + cellSize.x * 0.5f, -y - cellSize.y * 0.5f};
         child->size = cellSize;
         ++i;
     }

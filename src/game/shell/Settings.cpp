@@ -72,14 +72,14 @@ void Settings::MusicVolumeChangeCheck() {
 
 void Settings::ToggleFullscreen() {
     engine::PreferenceStore& preferences = GetScene().Preferences();
-    engine::DisplayPreferences::SetFullscreen(preferences,
-                                              !engine::DisplayPreferences::IsFullscreen(preferences));
+    engine::DisplayPreferences::SetFullscreen(
+        preferences, !engine::DisplayPreferences::IsFullscreen(preferences));
 }
 
 void Settings::ToggleLargerText() {
     engine::PreferenceStore& preferences = GetScene().Preferences();
-    engine::DisplayPreferences::SetLargerText(preferences,
-                                              !engine::DisplayPreferences::IsLargerText(preferences));
+    engine::DisplayPreferences::SetLargerText(
+        preferences, !engine::DisplayPreferences::IsLargerText(preferences));
 }
 
 }  // namespace game

@@ -36,7 +36,9 @@ void UI_GridRenderer::Build(engine::VertexWidget& widget) {
     const float d = std::sqrt(thickness * thickness / 2.0f);
     // From the widget's lower-left corner to its centre, where the widget's vertices start.
     const engine::Vec2 corner = size * -0.5f;
-    auto vertex = [&](float x, float y) { return engine::Vertex{corner + engine::Vec2{x, y}, colour}; };
+    auto vertex = [&](float x, float y) {
+        return engine::Vertex{corner + engine::Vec2{x, y}, colour};
+    };
     for (int y = 0; y < gridSize.y; ++y) {
         for (int x = 0; x < gridSize.x; ++x) {
             const float ox = cellWidth * static_cast<float>(x);

@@ -77,9 +77,9 @@ engine::Slider& BuildSlider(const SceneKit& kit, engine::Entity& parent, const s
 game::LevelLoader& ShellPieces::BuildLevelLoader(engine::Scene& scene,
                                                  const LevelLoaderDesc& desc) {
     const SceneKit kit(scene);
-    engine::Entity& overlay = kit.Layer(nullptr, {.name = "SceneTransition",
-                                                  .box = ScreenLayout::screen,
-                                                  .sortOrder = overlayLayer});
+    engine::Entity& overlay = kit.Layer(
+        nullptr,
+        {.name = "SceneTransition", .box = ScreenLayout::screen, .sortOrder = overlayLayer});
     kit.Panel(&overlay, {.name = "SceneTransitionShade",
                          .box = {{}, ScreenLayout::size},
                          .style = Style::Flat(Style::navBar)});
@@ -146,27 +146,26 @@ ShellPieces::FruitMachine ShellPieces::BuildFruitMachine(engine::Scene& scene,
     engine::Entity& root = kit.Node(&parent, {.name = "FruitMachine", .box = {centre, {}}});
     out.root = &root;
     // The reels behind, the cabinet with its windows over them.
-    engine::Entity& reelLayer =
-        kit.Layer(&root, {.name = "MachineReels", .sortOrder = layer});
-    engine::Entity& cabinet =
-        kit.Layer(&root, {.name = "MachineCabinet", .sortOrder = layer + 1});
+    engine::Entity& reelLayer = kit.Layer(&root, {.name = "MachineReels", .sortOrder = layer});
+    engine::Entity& cabinet = kit.Layer(&root, {.name = "MachineCabinet", .sortOrder = layer + 1});
     const float halfWindow = Machine::windowSize.y * 0.5f;
     const float top = Machine::cabinetSize.y * 0.5f;
     const float bottom = -top;
     const float windowTop = Machine::reelY + halfWindow;
     const float windowBottom = Machine::reelY - halfWindow;
     const PanelStyle body = Style::Flat(Style::rim);
-    kit.Panel(&cabinet, {.name = "CabinetTop",
-                         .box = {{0.0f, (top + windowTop) * 0.5f},
-                                 {Machine::cabinetSize.x, top - windowTop}},
-                         .style = body.Rounded(Style::radius)});
+    kit.Panel(&cabinet,
+              {.name = "CabinetTop",
+               .box = {{0.0f, (top + windowTop) * 0.5f}, {Machine::cabinetSize.x, top - windowTop}},
+               .style = body.Rounded(Style::radius)});
     kit.Panel(&cabinet, {.name = "CabinetFoot",
                          .box = {{0.0f, (windowBottom + bottom) * 0.5f},
                                  {Machine::cabinetSize.x, windowBottom - bottom}},
                          .style = body.Rounded(Style::radius)});
     // The cabinet's sides and the posts between the windows.
     const float gap = Machine::reelSpacing - Machine::windowSize.x;
-    const float sideWidth = (Machine::cabinetSize.x - 3.0f * Machine::windowSize.x - 2.0f * gap) * 0.5f;
+    const float sideWidth =
+        (Machine::cabinetSize.x - 3.0f * Machine::windowSize.x - 2.0f * gap) * 0.5f;
     for (int i = 0; i < 4; ++i) {
         const bool isSide = i == 0 || i == 3;
         const float width = isSide ? sideWidth : gap;

@@ -46,8 +46,7 @@ struct StoryScreen {
 const StoryScreen kScreens[] = {
     {"casino/night", "Soho, a wet Tuesday night. You have five pound coins and no plan.",
      "The Lucky Unicorn's door is open. It smells of carpet and optimism.", 1.4f},
-    {"casino/interior",
-     "Inside, the machines blink like a pitch deck: all promise, no revenue.",
+    {"casino/interior", "Inside, the machines blink like a pitch deck: all promise, no revenue.",
      "One of them winks at you. Probably.", 1.2f},
     {"", "", "", 0.0f},
     {"casino/interior", "Two pounds down. The machine hums as if it knows something you don't.",
@@ -98,8 +97,7 @@ constexpr int kMachineLayer = 20;
 constexpr int kOverMachineLayer = 40;
 
 Entity& BuildScreenRoot(const SceneKit& kit, const std::string& name, int layer) {
-    return kit.Layer(nullptr,
-                     {.name = name, .box = ScreenLayout::screen, .sortOrder = layer});
+    return kit.Layer(nullptr, {.name = name, .box = ScreenLayout::screen, .sortOrder = layer});
 }
 
 game::CutscenePanel& AddCaptions(const SceneKit& kit, Entity& screen, const StoryScreen& story,
@@ -164,9 +162,9 @@ Entity& BuildMachineScreen(Scene& scene, const SceneKit& kit, game::CutsceneMana
                                                            .focusOrder = 1});
     insert.AddListener([&manager] { manager.InsertCoin(); });
     manager.insertButton = &insert.GetEntity();
-    manager.coinText = &kit.Text(machine.controls, {.name = "CoinText",
-                                                    .box = MachineScreen::coins,
-                                                    .style = Style::figure.In(Style::gold)});
+    manager.coinText = &kit.Text(
+        machine.controls,
+        {.name = "CoinText", .box = MachineScreen::coins, .style = Style::figure.In(Style::gold)});
     engine::Button& next = kit.Button(machine.controls, {.name = "MachineNextButton",
                                                          .box = MachineScreen::next,
                                                          .text = "Walk away",
@@ -174,21 +172,21 @@ Entity& BuildMachineScreen(Scene& scene, const SceneKit& kit, game::CutsceneMana
                                                          .focusOrder = 2});
     next.AddListener([&manager] { manager.IncreaseIndex(); });
     manager.nextButton = &next.GetEntity();
-    manager.buttonText = next.GetEntity().FindChild("MachineNextButtonLabel")
-                             ->GetComponent<engine::Label>();
+    manager.buttonText =
+        next.GetEntity().FindChild("MachineNextButtonLabel")->GetComponent<engine::Label>();
 
     Entity& side = kit.Layer(&screen, {.name = "MachineSide", .sortOrder = kMachineLayer + 2});
-    Entity& slot = kit.Picture(&side, {.name = "CoinSlot",
-                                       .box = MachineScreen::slot,
-                                       .sprite = "casino/coin"})
-                       .GetEntity();
+    Entity& slot =
+        kit.Picture(&side,
+                    {.name = "CoinSlot", .box = MachineScreen::slot, .sprite = "casino/coin"})
+            .GetEntity();
     manager.coinAnim = &slot.AddComponent<engine::Animator>();
     auto& drop = slot.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
     drop.pulseOn = {"InsertCoin"};
     Entity& resultBox = kit.Node(&side, {.name = "ResultBox", .box = MachineScreen::result});
-    manager.winLossText = &kit.Text(&resultBox, {.name = "WinLossText",
-                                                 .box = {{}, MachineScreen::result.size},
-                                                 .style = Style::display});
+    manager.winLossText = &kit.Text(
+        &resultBox,
+        {.name = "WinLossText", .box = {{}, MachineScreen::result.size}, .style = Style::display});
     manager.resultTextAnim = &manager.winLossText->GetEntity().AddComponent<engine::Animator>();
     auto& pop = manager.winLossText->GetEntity().AddComponent<engine::AnimatorMotion>(
         engine::MotionKind::Pulse);
@@ -224,9 +222,9 @@ Entity& BuildFrontPage(const SceneKit& kit, game::CutsceneManager& manager,
                                       .box = FrontPage::sheet,
                                       .style = Style::Flat(Style::newsprint)})
                         .GetEntity();
-    manager.bodyText = &kit.Text(&sheet, {.name = "FrontPageBody",
-                                         .box = FrontPage::body,
-                                         .style = Style::largeBody.Left().Top()});
+    manager.bodyText = &kit.Text(
+        &sheet,
+        {.name = "FrontPageBody", .box = FrontPage::body, .style = Style::largeBody.Left().Top()});
     kit.Button(&screen, {.name = "ToTheMenuButton",
                          .box = FrontPage::next,
                          .text = "Open for business",
@@ -245,8 +243,8 @@ void CutsceneCasinoScene::Build(Scene& scene) {
     camera.background = Style::navBar;
     const SceneKit kit(scene);
     game::LevelLoader& loader = ShellPieces::BuildLevelLoader(
-        scene, {.confirmScene = "Menu",
-                .confirmQuestion = "Skip the story and go to the title menu?"});
+        scene,
+        {.confirmScene = "Menu", .confirmQuestion = "Skip the story and go to the title menu?"});
 
     Entity& managerEntity = scene.CreateEntity("CutsceneManager");
     managerEntity.AddComponent<engine::Animator>();
@@ -299,9 +297,9 @@ void CutsceneCasinoScene::Build(Scene& scene) {
     manager.transitionPanel = screens.front();
 
     // Skipping the story is always one press away, behind the dialog.
-    Entity& skipLayer = kit.Layer(nullptr, {.name = "SkipLayer",
-                                            .box = ScreenLayout::screen,
-                                            .sortOrder = kOverMachineLayer + 1});
+    Entity& skipLayer = kit.Layer(
+        nullptr,
+        {.name = "SkipLayer", .box = ScreenLayout::screen, .sortOrder = kOverMachineLayer + 1});
     kit.Button(&skipLayer, {.name = "SkipStoryButton",
                             .box = {{-820.0f, 490.0f}, {220.0f, 70.0f}},
                             .text = "Skip",

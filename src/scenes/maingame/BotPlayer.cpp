@@ -276,7 +276,8 @@ bool BotPlayer::HandleGolf() {
         return true;
     }
     if (golf_->ball->shots > 0) {
-        const float strength = 1.4f + 0.6f * static_cast<float>(golf_->ball->startShots - golf_->ball->shots);
+        const float strength =
+            1.4f + 0.6f * static_cast<float>(golf_->ball->startShots - golf_->ball->shots);
         const Vec2 pull{strength, strength * 0.6f};
         const Vec2 press = camera_->GetEntity().Position();
         ++putts;

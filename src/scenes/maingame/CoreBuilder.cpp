@@ -204,11 +204,12 @@ void BuildCardBack(Scene& scene, Entity& card) {
     Entity& back = kit.Node(&card, {.name = "Back", .box = {{}, CoreLayout::cardSize}});
     auto& item = card.AddComponent<game::ItemCardBack>();
     for (int design = 0; design < kCardBackDesigns; ++design) {
-        item.cardBacks.push_back(&kit.Picture(&back, {.name = "Back" + std::to_string(design),
-                                                      .box = {{}, CoreLayout::cardSize},
-                                                      .sprite = "card/back/" + std::to_string(design),
-                                                      .keepsAspect = false})
-                                      .GetEntity());
+        item.cardBacks.push_back(
+            &kit.Picture(&back, {.name = "Back" + std::to_string(design),
+                                 .box = {{}, CoreLayout::cardSize},
+                                 .sprite = "card/back/" + std::to_string(design),
+                                 .keepsAspect = false})
+                 .GetEntity());
     }
     item.faceDownSeconds = kFaceDownSeconds;
     auto& flip = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Flip);

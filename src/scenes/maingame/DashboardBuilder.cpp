@@ -60,39 +60,40 @@ constexpr engine::Colour kAssetsLine = engine::Colour::Rgb(34, 118, 115);
 engine::Label& BuildTile(const SceneKit& kit, Entity& grid, const std::string& name,
                          const std::string& caption) {
     Entity& cell = kit.Node(&grid, {.name = name + "Cell"});
-    Entity& tile = kit.Panel(&cell, {.name = name + "Tile",
-                                     .box = {{}, Tile::size},
-                                     .style = Style::Flat(Style::panelDark).Rounded(Style::smallRadius)})
-                       .GetEntity();
+    Entity& tile =
+        kit.Panel(&cell, {.name = name + "Tile",
+                          .box = {{}, Tile::size},
+                          .style = Style::Flat(Style::panelDark).Rounded(Style::smallRadius)})
+            .GetEntity();
     kit.Text(&tile, {.name = name + "Caption",
                      .box = Tile::caption,
                      .text = caption,
                      .style = Style::label.In(Style::panelEdge)});
-    return kit.Text(&tile, {.name = name + "Figure",
-                            .box = Tile::figure,
-                            .style = Style::figure.In(Style::onDark)});
+    return kit.Text(
+        &tile,
+        {.name = name + "Figure", .box = Tile::figure, .style = Style::figure.In(Style::onDark)});
 }
 
 void BuildKey(const SceneKit& kit, Entity& panel, const std::string& name, const Box& box,
               engine::Colour colour, const std::string& text) {
     const Box swatch{{box.Left() + 14.0f, box.centre.y}, {24.0f, 24.0f}};
-    kit.Panel(&panel, {.name = name + "Swatch",
-                       .box = swatch,
-                       .style = Style::Flat(colour).Rounded(6.0f)});
-    kit.Text(&panel, {.name = name + "Key",
-                      .box = {{box.centre.x + 20.0f, box.centre.y}, {box.size.x - 40.0f, box.size.y}},
-                      .text = text,
-                      .style = Style::caption.In(Style::onDark).Left()});
+    kit.Panel(&panel,
+              {.name = name + "Swatch", .box = swatch, .style = Style::Flat(colour).Rounded(6.0f)});
+    kit.Text(&panel,
+             {.name = name + "Key",
+              .box = {{box.centre.x + 20.0f, box.centre.y}, {box.size.x - 40.0f, box.size.y}},
+              .text = text,
+              .style = Style::caption.In(Style::onDark).Left()});
 }
 
 }  // namespace
 
 void BuildDashboard(engine::Scene& scene, Entity& screen, Entity& marketTable) {
     const SceneKit kit(scene);
-    Entity& panel = kit.Panel(&screen, {.name = "DashboardPanel",
-                                        .box = Dashboard::panel,
-                                        .style = Style::darkStrip})
-                        .GetEntity();
+    Entity& panel =
+        kit.Panel(&screen,
+                  {.name = "DashboardPanel", .box = Dashboard::panel, .style = Style::darkStrip})
+            .GetEntity();
     // The market table is drawn over the dashboard when it is opened.
     marketTable.SetSiblingIndex(panel.SiblingIndex() + 1);
     auto& dashboard = panel.AddComponent<game::UI_DashboardCanvas>();

@@ -47,8 +47,10 @@ constexpr float kGroundY = -3.0f;
 constexpr float kPlateauY = -2.0f;
 constexpr float kPitHalfWidth = 0.36f;
 constexpr float kPitDepth = 0.45f;
-const std::vector<HoleDesign> kHoles{
-    {-2.5f, kGroundY, 1.0f}, {1.5f, kGroundY, 1.5f}, {5.5f, kPlateauY, 3.0f}, {8.3f, kPlateauY, 5.0f}};
+const std::vector<HoleDesign> kHoles{{-2.5f, kGroundY, 1.0f},
+                                     {1.5f, kGroundY, 1.5f},
+                                     {5.5f, kPlateauY, 3.0f},
+                                     {8.3f, kPlateauY, 5.0f}};
 
 struct Course {
     static constexpr Vec2 size = ScreenLayout::worldSize;
@@ -111,10 +113,11 @@ game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfM
                                 {Course::size.x, Course::turfDepth}},
                         .style = Style::Flat(Style::fairway)});
     const float plateauWidth = half - Course::rampEnd;
-    kit.Panel(&course, {.name = "Plateau",
-                        .box = {{Course::rampEnd + plateauWidth * 0.5f, (kPlateauY + kGroundY) * 0.5f},
-                                {plateauWidth, kPlateauY - kGroundY}},
-                        .style = Style::Flat(Style::fairway)});
+    kit.Panel(&course,
+              {.name = "Plateau",
+               .box = {{Course::rampEnd + plateauWidth * 0.5f, (kPlateauY + kGroundY) * 0.5f},
+                       {plateauWidth, kPlateauY - kGroundY}},
+               .style = Style::Flat(Style::fairway)});
     for (const HoleDesign& hole : kHoles) {
         kit.Panel(&course, {.name = "Cup" + std::to_string(static_cast<int>(hole.x * 10)),
                             .box = {{hole.x, hole.groundY - kPitDepth * 0.5f},
@@ -141,11 +144,11 @@ game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfM
     for (const HoleDesign& hole : kHoles) {
         const std::string name = "Hole" + std::to_string(index++);
         Entity& holeEntity = kit.Node(&course, {.name = name, .box = {{hole.x, hole.groundY}, {}}});
-        Entity& flag = kit.Picture(&holeEntity, {.name = name + "Flag",
-                                                 .box = {{0.05f, Course::flagSize.y * 0.5f},
-                                                         Course::flagSize},
-                                                 .sprite = "game/flag"})
-                           .GetEntity();
+        Entity& flag =
+            kit.Picture(&holeEntity, {.name = name + "Flag",
+                                      .box = {{0.05f, Course::flagSize.y * 0.5f}, Course::flagSize},
+                                      .sprite = "game/flag"})
+                .GetEntity();
         Entity& trigger = kit.Node(&holeEntity, {.name = name + "Trigger", .box = Course::trigger});
         trigger.SetTag(game::GolfHole::tag);
         trigger.AddComponent<engine::BoxCollider>(Course::trigger.size).isTrigger = true;
@@ -169,7 +172,8 @@ game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfM
 
     const float r = Course::ballRadius;
     const Vec2 ballSize{2.0f * r, 2.0f * r};
-    Entity& ballEntity = kit.Node(&course, {.name = "GolfBall", .box = {Course::ballStart, ballSize}});
+    Entity& ballEntity =
+        kit.Node(&course, {.name = "GolfBall", .box = {Course::ballStart, ballSize}});
     auto& body = ballEntity.AddComponent<engine::Rigidbody>();
     body.mass = 2.0f;
     body.linearDrag = 0.35f;
@@ -178,7 +182,8 @@ game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfM
     auto& circle = ballEntity.AddComponent<engine::CircleCollider>(r);
     circle.restitution = 0.3f;
     circle.friction = 0.7f;
-    kit.Picture(&ballEntity, {.name = "GolfBallFace", .box = {{}, ballSize}, .sprite = "game/golfball"});
+    kit.Picture(&ballEntity,
+                {.name = "GolfBallFace", .box = {{}, ballSize}, .sprite = "game/golfball"});
     ballEntity.AddComponent<engine::AudioSource>();
     ballEntity.AddComponent<engine::Focusable>().order = 0;
     auto& ball = ballEntity.AddComponent<game::GolfDragNShoot>();
@@ -204,9 +209,8 @@ void BuildGolfScreen(const SceneKit& kit, Entity& game, game::GolfMiniGame& golf
     golf.multiplierText = &kit.Text(&screen, {.name = "GolfMultiplier",
                                               .box = GolfScreen::multiplier,
                                               .style = Style::display.Sized(Style::headlineSize)});
-    golf.shotsLeft = &kit.Text(&screen, {.name = "GolfShots",
-                                         .box = GolfScreen::shots,
-                                         .style = GolfScreen::figureText});
+    golf.shotsLeft = &kit.Text(
+        &screen, {.name = "GolfShots", .box = GolfScreen::shots, .style = GolfScreen::figureText});
     kit.Text(&screen, {.name = "GolfHelp",
                        .box = GolfScreen::help,
                        .text = "Three putts: pull back and let go. Rest the ball in a hole for its "
@@ -241,9 +245,9 @@ void BuildGolfScreen(const SceneKit& kit, Entity& game, game::GolfMiniGame& golf
                        .box = GolfScreen::resultTitle,
                        .text = "Price agreed",
                        .style = Style::strongHeading});
-    golf.finalText = &kit.Text(&window, {.name = "GolfResultText",
-                                         .box = GolfScreen::resultText,
-                                         .style = Style::largeBody});
+    golf.finalText = &kit.Text(
+        &window,
+        {.name = "GolfResultText", .box = GolfScreen::resultText, .style = Style::largeBody});
     golf.notifyWindow = &window;
     window.SetActive(false);
     reset.AddListener([&ball] { ball.ResetBall(); });

@@ -236,9 +236,8 @@ void BuildCardBacks(const SceneKit& kit, Entity& panel) {
         chooser.menuItems.push_back(&picture.GetEntity());
         ++design;
     }
-    chooser.titleText = &kit.Text(&panel, {.name = "CardBackTitle",
-                                           .box = CardBacks::title,
-                                           .style = Style::heading.Left()});
+    chooser.titleText = &kit.Text(
+        &panel, {.name = "CardBackTitle", .box = CardBacks::title, .style = Style::heading.Left()});
     chooser.mainText = &kit.Text(&panel, {.name = "CardBackDescription",
                                           .box = CardBacks::description,
                                           .style = Style::largeBody.In(Style::inkSoft).Left()});
@@ -254,7 +253,8 @@ void BuildCardBacks(const SceneKit& kit, Entity& panel) {
         .AddListener([&chooser] { chooser.IncreaseIndex(); });
 }
 
-void BuildPlay(const SceneKit& kit, Entity& panel, Entity& ui, const game::ContentLibrary& library) {
+void BuildPlay(const SceneKit& kit, Entity& panel, Entity& ui,
+               const game::ContentLibrary& library) {
     auto& play = panel.AddComponent<game::Menu_LoadingScreen>();
     Entity& card = kit.Panel(&panel, {.name = "SavedGameCard",
                                       .box = Play::card,
@@ -266,15 +266,15 @@ void BuildPlay(const SceneKit& kit, Entity& panel, Entity& ui, const game::Conte
                      .box = Play::cardTitle,
                      .text = "Your saved firm",
                      .style = Style::caption.In(Style::panelEdge)});
-    play.nameText = &kit.Text(&card, {.name = "ResumeName",
-                                      .box = Play::cardName,
-                                      .style = Style::heading.In(Style::gold)});
+    play.nameText = &kit.Text(
+        &card,
+        {.name = "ResumeName", .box = Play::cardName, .style = Style::heading.In(Style::gold)});
     play.name2Text = &kit.Text(&card, {.name = "ResumeName2",
                                        .box = Play::cardName2,
                                        .style = Style::caption.In(Style::panelEdge)});
-    play.cashText = &kit.Text(&card, {.name = "ResumeCash",
-                                      .box = Play::cardCash,
-                                      .style = Style::figure.In(Style::onDark)});
+    play.cashText = &kit.Text(
+        &card,
+        {.name = "ResumeCash", .box = Play::cardCash, .style = Style::figure.In(Style::onDark)});
     play.levelText = &kit.Text(&card, {.name = "ResumeLevel",
                                        .box = Play::cardLevel,
                                        .style = Style::largeBody.In(Style::onDark)});
@@ -306,11 +306,12 @@ void BuildPlay(const SceneKit& kit, Entity& panel, Entity& ui, const game::Conte
                                       .sortOrder = 100,
                                       .back = Style::Flat(Style::pageShade),
                                       .catchesPointer = true});
-    Entity& sheet = kit.Panel(&loading, {.name = "LoadingSheet",
-                                         .box = Play::loading.Within(ScreenLayout::screen),
-                                         .style = Style::Flat(Style::newsprint).Rounded(Style::radius),
-                                         .hasShadow = true})
-                        .GetEntity();
+    Entity& sheet =
+        kit.Panel(&loading, {.name = "LoadingSheet",
+                             .box = Play::loading.Within(ScreenLayout::screen),
+                             .style = Style::Flat(Style::newsprint).Rounded(Style::radius),
+                             .hasShadow = true})
+            .GetEntity();
     play.shufflingAnim = &sheet.AddComponent<engine::Animator>();
     auto& fade = sheet.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     fade.duration = 0.6f;
@@ -340,12 +341,12 @@ void BuildArcade(Scene& scene, const SceneKit& kit, Entity& panel) {
                                   .style = Style::pill,
                                   .focusOrder = 60})
         .AddListener([&control] { control.StartGame(); });
-    control.coinText = &kit.Text(machine.controls, {.name = "CoinText",
-                                                    .box = Arcade::coins,
-                                                    .style = Style::figure.In(Style::gold)});
-    control.prizeText = &kit.Text(machine.controls, {.name = "PrizeText",
-                                                     .box = Arcade::prize,
-                                                     .style = Style::figure.In(Style::onDark)});
+    control.coinText = &kit.Text(
+        machine.controls,
+        {.name = "CoinText", .box = Arcade::coins, .style = Style::figure.In(Style::gold)});
+    control.prizeText = &kit.Text(
+        machine.controls,
+        {.name = "PrizeText", .box = Arcade::prize, .style = Style::figure.In(Style::onDark)});
     kit.Text(&panel, {.name = "ArcadeTitle",
                       .box = Arcade::title,
                       .text = "The Lucky Unicorn",
@@ -375,7 +376,8 @@ void MenuScene::Build(Scene& scene, const game::ContentLibrary& library) {
                       .box = {{}, ScreenLayout::size},
                       .sprite = "table/wood",
                       .keepsAspect = false});
-    Entity& title = kit.Node(&ui, {.name = "MenuTitle", .box = Menu::title.Within(ScreenLayout::screen)});
+    Entity& title =
+        kit.Node(&ui, {.name = "MenuTitle", .box = Menu::title.Within(ScreenLayout::screen)});
     kit.Text(&title, {.name = "MenuTitleText",
                       .box = {{}, Menu::title.size},
                       .text = "Capstake",
@@ -407,11 +409,12 @@ void MenuScene::Build(Scene& scene, const game::ContentLibrary& library) {
         const float x = ScreenLayout::centre.x +
                         Menu::tabStep * (static_cast<float>(i) - (kPanelCount - 1) * 0.5f);
         engine::Button& tab = kit.Button(
-            &tabs, {.name = std::string("Tab") + kPanelNames[i],
-                    .box = Box{{x, Menu::tabY}, Menu::tabSize}.Within(ScreenLayout::screen),
-                    .text = kTabLabels[i],
-                    .style = i == game::MenuController::playPanel ? Style::pill : Style::secondaryPill,
-                    .focusOrder = 1 + i});
+            &tabs,
+            {.name = std::string("Tab") + kPanelNames[i],
+             .box = Box{{x, Menu::tabY}, Menu::tabSize}.Within(ScreenLayout::screen),
+             .text = kTabLabels[i],
+             .style = i == game::MenuController::playPanel ? Style::pill : Style::secondaryPill,
+             .focusOrder = 1 + i});
         tab.AddListener([&menu, i] { menu.ChangeTab(i); });
         if (i == 2) {
             menu.cardMenuButton = &tab.GetEntity();

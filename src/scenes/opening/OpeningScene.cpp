@@ -3,10 +3,10 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/widgets/Image.h"
 #include "engine/input/FocusNavigator.h"
 #include "engine/input/Focusable.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/shell/LevelLoader.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
@@ -35,8 +35,7 @@ void OpeningScene::Build(engine::Scene& scene) {
     auto& camera = scene.CreateEntity("Main Camera").AddComponent<engine::Camera>();
     camera.background = Style::table;
     const SceneKit kit(scene);
-    engine::Entity& ui =
-        kit.Layer(nullptr, {.name = "OpeningCanvas", .box = ScreenLayout::screen});
+    engine::Entity& ui = kit.Layer(nullptr, {.name = "OpeningCanvas", .box = ScreenLayout::screen});
     kit.Picture(&ui, {.name = "OpeningTable",
                       .box = {{}, ScreenLayout::size},
                       .sprite = "table/wood",

@@ -3,8 +3,8 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/common/ShellPieces.h"
@@ -29,9 +29,9 @@ void SplashScene::Build(engine::Scene& scene) {
     camera.background = Style::felt;
     const SceneKit kit(scene);
     engine::Entity& ui = kit.Layer(nullptr, {.name = "SplashCanvas", .box = ScreenLayout::screen});
-    kit.Panel(&ui, {.name = "SplashFelt",
-                    .box = {{}, ScreenLayout::size},
-                    .style = Style::Flat(Style::felt)});
+    kit.Panel(
+        &ui,
+        {.name = "SplashFelt", .box = {{}, ScreenLayout::size}, .style = Style::Flat(Style::felt)});
     kit.Picture(&ui, {.name = "SplashLogo",
                       .box = Splash::logo.Within(ScreenLayout::screen),
                       .sprite = "shell/logo"});

@@ -12,10 +12,10 @@
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/persistence/SavedGame.h"
-#include "game/shell/MenuController.h"
 #include "game/persistence/StoreKeys.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
+#include "game/shell/MenuController.h"
 #include "support/MainGameWorld.h"
 #include "support/TempFolder.h"
 
