@@ -117,7 +117,12 @@ private:
     void DropDestroyed();
     void ShowPanel(bool show);
     void ShowPortraits(bool show);
-    void SetPortraits(const CompanyTeam& team);
+    void SetPortraits(const std::string& ceo, const std::string& cso, const std::string& coo);
+    // The pending event notice, kept as the texts and faces it shows: read back, it is queued
+    // again with the scene's event manager.
+    void PersistPendingEvent(SaveArchive& a);
+    EventNoticeSource* PendingEventSource() const;
+    EventNoticeSource* SceneEventSource() const;
     void SetTexts(const std::string& title, const std::string& first, const std::string& second);
     void RefreshPortfolio();
     bool IsGameOver() const;

@@ -17,6 +17,9 @@ void ItemCardBack::VisitFields(engine::FieldVisitor& v) {
 
 void ItemCardBack::OnActivate() {
     ShowDesign(StoreAccess::Read(GetScene().Saves(), keys::CardIndex, 0));
+    if (cover) {
+        cover->SetActive(true);
+    }
     if (faceDownSeconds > 0.0f) {
         StartRoutine(TurnFaceUp());
     }
@@ -24,6 +27,9 @@ void ItemCardBack::OnActivate() {
 
 engine::Routine ItemCardBack::TurnFaceUp() {
     co_await engine::WaitSeconds{faceDownSeconds};
+    if (cover) {
+        cover->SetActive(false);
+    }
     if (auto* anim = GetEntity().GetComponent<engine::Animator>()) {
         anim->SetTrigger(faceUpTrigger);
     }

@@ -24,6 +24,8 @@ public:
     // A card dealt face down turns its face up this long after it comes into play, through the
     // trigger faceUpTrigger on its Animator; 0 leaves the card as it is (the chooser's previews).
     float faceDownSeconds = 0.0f;
+    // For a card that does not flip over: the back's designs, hidden when the face comes up.
+    engine::Entity* cover = nullptr;
     static constexpr const char* faceUpTrigger = "ShowFace";
 
     void VisitFields(engine::FieldVisitor& v) override;

@@ -197,27 +197,6 @@ engine::Image& Icon(const SceneKit& kit, Entity& parent, const std::string& name
     return kit.Picture(&parent, {.name = name, .box = place.At(row), .sprite = sprite});
 }
 
-// The back every card is dealt with, in the design the player chose; drawn over the face until
-// the card turns face up on the table.
-void BuildCardBack(Scene& scene, Entity& card) {
-    const SceneKit kit(scene);
-    Entity& back = kit.Node(&card, {.name = "Back", .box = {{}, CoreLayout::cardSize}});
-    auto& item = card.AddComponent<game::ItemCardBack>();
-    for (int design = 0; design < kCardBackDesigns; ++design) {
-        item.cardBacks.push_back(
-            &kit.Picture(&back, {.name = "Back" + std::to_string(design),
-                                 .box = {{}, CoreLayout::cardSize},
-                                 .sprite = "card/back/" + std::to_string(design),
-                                 .keepsAspect = false})
-                 .GetEntity());
-    }
-    item.faceDownSeconds = kFaceDownSeconds;
-    auto& flip = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Flip);
-    flip.flipOn = {game::ItemCardBack::faceUpTrigger};
-    flip.startsShowingBack = true;
-    flip.duration = 0.3f;
-}
-
 Entity& BuildPitchCard(Scene& scene, Entity* parent) {
     const SceneKit kit(scene);
     Entity& card = kit.Layer(
@@ -258,7 +237,7 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
         &card, {.name = "MarketSector", .box = CardFace::sector, .style = CardFace::sectorText});
     face.investmentCost = &kit.Text(
         &card, {.name = "InvestmentCost", .box = CardFace::cost, .style = CardFace::costText});
-    BuildCardBack(scene, card);
+    BuildCardBack(scene, card, CoreLayout::cardSize, true);
     return card;
 }
 
@@ -538,6 +517,30 @@ void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
 }
 
 }  // namespace
+
+void BuildCardBack(Scene& scene, Entity& card, Vec2 size, bool turnsOver) {
+    const SceneKit kit(scene);
+    // Named apart from the faces a card's own flip turns between.
+    Entity& back = kit.Node(&card, {.name = "CardBack", .box = {{}, size}});
+    auto& item = card.AddComponent<game::ItemCardBack>();
+    for (int design = 0; design < kCardBackDesigns; ++design) {
+        item.cardBacks.push_back(&kit.Picture(&back, {.name = "CardBack" + std::to_string(design),
+                                                      .box = {{}, size},
+                                                      .sprite = "card/back/" + std::to_string(design),
+                                                      .keepsAspect = false})
+                                      .GetEntity());
+    }
+    item.faceDownSeconds = kFaceDownSeconds;
+    if (!turnsOver) {
+        item.cover = &back;
+        return;
+    }
+    auto& flip = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Flip);
+    flip.flipOn = {game::ItemCardBack::faceUpTrigger};
+    flip.startsShowingBack = true;
+    flip.backChild = "CardBack";
+    flip.duration = 0.3f;
+}
 
 void RegisterPitchCardTemplate(Scene& scene) {
     scene.RegisterTemplate(kPitchCardTemplate, [](Scene& s, Entity* parent) -> Entity& {

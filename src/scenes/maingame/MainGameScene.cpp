@@ -27,6 +27,7 @@
 #include "scenes/maingame/EventsBuilder.h"
 #include "scenes/maingame/GolfBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
+#include "scenes/maingame/StoryEventsBuilder.h"
 
 namespace scenes {
 
@@ -181,7 +182,8 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     Entity& table = kit.Node(&screens, {.name = "TableScreen"});
     Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
-    BuildCorePieces(scene, ui, library);
+    const CorePieces core = BuildCorePieces(scene, ui, library);
+    BuildStoryEventsPieces(scene, *core.gameLogic, ui, library);
     const EconomyPieces economy = BuildEconomyPieces(scene, managers, ui, library);
     BuildPortfolioScreen(scene, portfolioScreen, economy.statsPanel);
     const EventsPieces events = BuildEventsPieces(scene);
