@@ -70,8 +70,8 @@ struct GolfScreen {
     static constexpr Box time{{300.0f, bar.centre.y}, {460.0f, 80.0f}};
     static constexpr Box multiplier{{960.0f, bar.centre.y}, {620.0f, 90.0f}};
     static constexpr Box shots{{1620.0f, bar.centre.y}, {460.0f, 80.0f}};
-    static constexpr Box help{{960.0f, 150.0f}, {1500.0f, 60.0f}};
-    static constexpr Box keys{{960.0f, 100.0f}, {1500.0f, 50.0f}};
+    static constexpr Box help{{960.0f, 150.0f}, {1260.0f, 60.0f}};
+    static constexpr Box keys{{960.0f, 100.0f}, {1260.0f, 50.0f}};
     static constexpr Box resetButton{{200.0f, 70.0f}, {300.0f, 84.0f}};
     static constexpr Box loseButton{{1710.0f, 70.0f}, {360.0f, 84.0f}};
     static constexpr Box result{{960.0f, 600.0f}, {1000.0f, 320.0f}};
