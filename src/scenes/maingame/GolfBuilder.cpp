@@ -21,6 +21,7 @@
 #include "game/minigames/GolfHole.h"
 #include "game/minigames/GolfMiniGame.h"
 #include "game/minigames/GolfPowerLine.h"
+#include "game/shell/ScaleCanvas.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/MainGameLayout.h"
@@ -102,10 +103,13 @@ std::vector<Vec2> GroundOutline() {
 
 game::GolfDragNShoot& BuildCourse(const SceneKit& kit, Entity& game, game::GolfMiniGame& golf) {
     Entity& course = kit.Node(&game, {.name = "Course", .box = {EventsLayout::courtCentre, {}}});
+    // As wide as the camera shows, whatever its aspect.
     kit.Picture(&course, {.name = "CourseBackdrop",
                           .box = {{}, Course::size},
                           .sprite = "game/green",
-                          .keepsAspect = false});
+                          .keepsAspect = false})
+        .GetEntity()
+        .AddComponent<game::ScaleCanvas>();
     // The turf under the ground line, stepped up at the plateau.
     const float half = Course::size.x * 0.5f;
     kit.Panel(&course, {.name = "Turf",

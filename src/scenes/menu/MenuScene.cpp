@@ -422,7 +422,7 @@ void MenuScene::Build(Scene& scene, const game::ContentLibrary& library) {
     }
 
     Entity& panels = kit.Node(&ui, {.name = "MenuPanels"});
-    Entity& home = BuildPanel(kit, panels, 0, "Welcome back to the table",
+    Entity& home = BuildPanel(kit, panels, 0, "Welcome to the table",
                               "Your firm, your rules. Pick a tab, or press Play.");
     BuildHome(kit, home, menu, outward);
     Entity& firm = BuildPanel(kit, panels, 1, "The firm", "");
