@@ -16,6 +16,7 @@
 #include "game/economy/NumberFormat.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/EventNoticeSource.h"
+#include "game/minigames/GauntletLauncher.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/StoreAccess.h"
@@ -135,6 +136,8 @@ void NoticeManager::VisitFields(engine::FieldVisitor& v) {
 void NoticeManager::OnCreate() {
     ipoManager = Require<IPOManager>();
     portfolio = Require<Portfolio>();
+    // The guided game and test scenes have no gauntlet.
+    gauntlet = FindOptional<GauntletLauncher>();
     audioSource = GetEntity().GetComponent<engine::AudioSource>();
     if (exitNotice && exitNotice->IsActiveSelf()) {
         exitNotice->SetActive(false);
@@ -195,7 +198,10 @@ void NoticeManager::DropDestroyed() {
 
 void NoticeManager::CheckNotice() {
     // A flotation being played keeps its notice at the front of the queue until it is priced.
-    const bool isGamePlaying = ipoManager && ipoManager->isPlaying;
+    // So does a gauntlet, whose screens would cover the notice card; it checks again once it
+    // hands the table back.
+    const bool isGamePlaying =
+        (ipoManager && ipoManager->isPlaying) || (gauntlet && gauntlet->IsRunning());
     if (IsGameOver() || isTutorialOveride || isNoticePlaying || isGamePlaying) {
         return;
     }

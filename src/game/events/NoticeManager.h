@@ -19,6 +19,7 @@ namespace game {
 
 class CompanyTeam;
 class EventNoticeSource;
+class GauntletLauncher;
 class IPOManager;
 class Portfolio;
 class SaveArchive;
@@ -77,6 +78,8 @@ public:
 
     // Looked up on creation.
     IPOManager* ipoManager = nullptr;
+    // Looked up on creation; a scene without the gauntlet never waits for one.
+    GauntletLauncher* gauntlet = nullptr;
     Portfolio* portfolio = nullptr;
     engine::AudioSource* audioSource = nullptr;
 
