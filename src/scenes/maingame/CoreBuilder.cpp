@@ -524,11 +524,12 @@ void BuildCardBack(Scene& scene, Entity& card, Vec2 size, bool turnsOver) {
     Entity& back = kit.Node(&card, {.name = "CardBack", .box = {{}, size}});
     auto& item = card.AddComponent<game::ItemCardBack>();
     for (int design = 0; design < kCardBackDesigns; ++design) {
-        item.cardBacks.push_back(&kit.Picture(&back, {.name = "CardBack" + std::to_string(design),
-                                                      .box = {{}, size},
-                                                      .sprite = "card/back/" + std::to_string(design),
-                                                      .keepsAspect = false})
-                                      .GetEntity());
+        item.cardBacks.push_back(
+            &kit.Picture(&back, {.name = "CardBack" + std::to_string(design),
+                                 .box = {{}, size},
+                                 .sprite = "card/back/" + std::to_string(design),
+                                 .keepsAspect = false})
+                 .GetEntity());
     }
     item.faceDownSeconds = kFaceDownSeconds;
     if (!turnsOver) {
