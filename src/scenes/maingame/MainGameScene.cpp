@@ -46,7 +46,7 @@ constexpr int kTabCount = 3;
 constexpr const char* kTabNames[kTabCount] = {"Dashboard", "Table", "Portfolio"};
 constexpr const char* kTabIcons[kTabCount] = {"icon/tab/dashboard", "icon/tab/table",
                                               "icon/tab/portfolio"};
-constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
+constexpr const char* kTabCaptions[kTabCount] = {"Dashboard", "Deals", "Firm"};
 
 // The navigation bar, from its centre: the logo at the top, then one tab per screen.
 struct NavBar {
