@@ -20,6 +20,7 @@
 #include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 #include "game/progression/FirmStats.h"
+#include "game/shell/LevelLoader.h"
 
 namespace game {
 namespace {
@@ -119,6 +120,8 @@ void GameOverManager::OnCreate() {
     portfolio = Require<Portfolio>();
     firmStats = Require<FirmStats>();
     gameLogic = Require<GameLogic>();
+    // Scenes built for the end screen alone have no scene flow; their way out is a new firm.
+    levelLoader = FindOptional<LevelLoader>();
     adPress = StoreAccess::Read(scene.Preferences(), keys::AdPresses);
     firmName = FirmName::Display(scene.Preferences());
     for (std::size_t i = 0; i < gameOverCanvas.size(); ++i) {
@@ -312,6 +315,14 @@ void GameOverManager::SandBoxMode() {
 
 void GameOverManager::StartNewGame() {
     NewGame::Start(GetScene().GetRuntime(), GetScene().Name());
+}
+
+void GameOverManager::LeaveToMenu() {
+    if (!levelLoader) {
+        StartNewGame();
+        return;
+    }
+    levelLoader->LoadScene(LevelLoader::menuScene);
 }
 
 void GameOverManager::BlockCardActions() {
