@@ -20,6 +20,7 @@
 #include "game/content/ContentLoader.h"
 #include "game/progression/RunCode.h"
 #include "scenes/SceneList.h"
+#include "scenes/maingame/MainGameScene.h"
 
 namespace app {
 
@@ -106,13 +107,17 @@ int AppMain::Run(const std::vector<std::string>& args) {
         }
         ReplayRunner::WarnIfOther(code, fingerprint, std::cerr);
         seed = code.seed;
+        // The run's game starts at once, and keeps off the player's own saved game unless told
+        // where to keep it.
+        options.scene = scenes::MainGameScene::kName;
     }
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.
     const std::string dataFolder =
         !options.dataDir.empty()
             ? options.dataDir
-            : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
+            : (options.isHeadless || !options.runCode.empty() ? std::string()
+                                                              : engine::DefaultDataFolder());
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
     for (const auto& message : runtime.StoreMessages()) {
         std::cerr << message << "\n";

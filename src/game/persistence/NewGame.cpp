@@ -1,5 +1,6 @@
 #include "game/persistence/NewGame.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Runtime.h"
@@ -10,12 +11,13 @@
 
 namespace game {
 
-void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
-    engine::SaveStore& saves = runtime.Saves();
+void NewGame::Begin(engine::SaveStore& saves) {
     SavedGame::MarkEnded(saves);
     StoreAccess::Write(saves, keys::GamesPlayed,
                        StoreAccess::Read(saves, keys::GamesPlayed, 0) + 1);
-    // The new firm is dealt from a seed of its own, so that its run code starts this game.
+}
+
+void NewGame::Reseed(engine::Runtime& runtime) {
     engine::RandomSource& random = runtime.Random();
     const auto high = static_cast<std::uint64_t>(random.Range(0, 1 << 30));
     const auto low = static_cast<std::uint64_t>(random.Range(0, 1 << 30));
@@ -29,6 +31,11 @@ void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
         services.runCode = code.Text();
         runtime.SetServices(services);
     }
+}
+
+void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
+    Begin(runtime.Saves());
+    Reseed(runtime);
     runtime.LoadScene(gameScene);
 }
 
