@@ -4,6 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/fields/FieldVisitor.h"
 #include "game/companies/Startup.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
@@ -33,6 +34,14 @@ const char* RunLog::MarkName(MarkKind kind) {
             return "win";
     }
     return "";
+}
+
+void RunLog::VisitFields(engine::FieldVisitor& v) {
+    int turnsKept = static_cast<int>(rows.size());
+    int marksKept = static_cast<int>(marks.size());
+    v.Field("turnsKept", turnsKept);
+    v.Field("marksKept", marksKept);
+    v.Field("runningCostsPaid", runningCostsPaid);
 }
 
 int RunLog::Count(MarkKind kind) const {

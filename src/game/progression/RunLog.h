@@ -41,6 +41,10 @@ public:
 
     static const char* MarkName(MarkKind kind);
 
+    bool IsManager() const override { return true; }
+    // Shows how much it holds, not the whole record.
+    void VisitFields(engine::FieldVisitor& v) override;
+
     // Marks of one kind, and those of it within turns [from, to].
     int Count(MarkKind kind) const;
     int CountBetween(MarkKind kind, int from, int to) const;
