@@ -428,6 +428,7 @@ bool StoreFile::Flush() {
     }
     isWriteFailing_ = false;
     isDirty_ = false;
+    ++writeCount_;
     return true;
 }
 

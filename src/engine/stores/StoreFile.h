@@ -46,6 +46,9 @@ public:
     // Writes when dirty. False, with a message, when the file cannot be written; the values stay
     // in memory and dirty so that the next flush tries again.
     bool Flush();
+    // How many times the file has been written since the store was opened: a host that keeps
+    // the files somewhere slower (the browser's storage) copies them out when this changes.
+    int WriteCount() const { return writeCount_; }
 
     const std::vector<std::string>& Messages() const { return messages_; }
     const std::string& Path() const { return path_; }
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<nlohmann::json> values_;
     std::vector<std::string> messages_;
     std::set<std::string> reported_;
+    int writeCount_ = 0;
     bool isDirty_ = false;
     bool isWriteFailing_ = false;
     // A damaged file that could not be moved aside is never written over.
