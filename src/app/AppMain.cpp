@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "app/AppPlatform.h"
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
@@ -71,8 +72,10 @@ int AppMain::Run(const std::vector<std::string>& args) {
         return game::ContentLoader::CheckContent(contentFolder, std::cout);
     }
 
+    // Shared with the frame function below: in the browser the frames outlive this call.
     game::ContentReport report;
-    game::ContentLibrary content = game::ContentLoader::LoadFolder(contentFolder, report);
+    auto content = std::make_shared<game::ContentLibrary>(
+        game::ContentLoader::LoadFolder(contentFolder, report));
     report.Print(std::cerr);
 
     const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
@@ -82,30 +85,30 @@ int AppMain::Run(const std::vector<std::string>& args) {
         !options.dataDir.empty()
             ? options.dataDir
             : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
-    engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
-    for (const auto& message : runtime.StoreMessages()) {
+    auto runtime =
+        std::make_shared<engine::Runtime>(std::make_unique<engine::SeededRandom>(seed), dataFolder);
+    for (const auto& message : runtime->StoreMessages()) {
         std::cerr << message << "\n";
     }
 
-    scenes::RegisterScenes(runtime, content);
+    scenes::RegisterScenes(*runtime, *content);
 
     if (options.isHeadless) {
-        return RunHeadless(options, runtime);
+        return RunHeadless(options, *runtime);
     }
-    WindowApp window(runtime, options, dataFolder);
-    if (!window.Open(error)) {
+    auto window = std::make_shared<WindowApp>(*runtime, options, dataFolder);
+    if (!window->Open(error)) {
         std::cerr << "capstake: " << error << "\n";
         return 1;
     }
-    SponsorAdvertService sponsor(runtime);
-    engine::Services services = runtime.GetServices();
-    services.adverts = &sponsor;
-    runtime.SetServices(services);
-    if (!StartScene(options, runtime)) {
+    auto sponsor = std::make_shared<SponsorAdvertService>(*runtime);
+    engine::Services services = runtime->GetServices();
+    services.adverts = sponsor.get();
+    runtime->SetServices(services);
+    if (!StartScene(options, *runtime)) {
         return 2;
     }
-    while (window.RunOneFrame()) {
-    }
+    AppPlatform::RunFrames([content, runtime, window, sponsor] { return window->RunOneFrame(); });
     return 0;
 }
 

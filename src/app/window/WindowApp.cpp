@@ -8,10 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/AppPlatform.h"
 #include "app/art/ArtLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/Renderer.h"
-#include "app/services/DesktopServices.h"
+#include "app/services/DesktopScreenCapture.h"
 #include "app/sound/MixerAudioBackend.h"
 #include "app/window/SdlKeys.h"
 #include "app/window/StopSignal.h"
@@ -132,10 +133,18 @@ bool WindowApp::Open(std::string& error) {
         runtime_.SetAudio(audio_.get());
     }
 
-    services_ = std::make_unique<DesktopServices>(dataFolder_, Say);
-    services_->screenCapture.SetFrameWriter(
+    services_ = AppPlatform::MakeServices(runtime_, dataFolder_, Say);
+    services_->Capture().SetFrameWriter(
         [this](const std::string& path, std::string& why) { return WriteFrame(path, why); });
     runtime_.SetServices(services_->Wire(runtime_.GetServices()));
+    isVisibilityWatched_ = services_->WatchVisibility([this](bool hidden) {
+        isMinimised_ = hidden;
+        UpdatePause();
+    });
+    // The browser calls each frame at the display's pace: never wait inside one.
+    if (AppPlatform::IsPacedByHost()) {
+        hasVsync_ = true;
+    }
 
     SyncScreenSize();
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -156,7 +165,9 @@ bool WindowApp::RunOneFrame() {
     }
     if (isMinimised_) {
         // Nothing is shown, so nothing is stepped: the game is paused until it comes back.
-        SDL_Delay(20);
+        if (!AppPlatform::IsPacedByHost()) {
+            SDL_Delay(20);
+        }
         lastCounter_ = SDL_GetPerformanceCounter();
         return true;
     }
@@ -164,7 +175,7 @@ bool WindowApp::RunOneFrame() {
     runtime_.StepFrame(TakeFrameTime());
     SyncTextInput();
     DrawAndPresent();
-    services_->shareSheet.Update();
+    services_->AfterFrame();
     if (runtime_.IsQuitting()) {
         isDone_ = true;
         return false;
@@ -281,13 +292,18 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SyncScreenSize();
             return;
-        case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (isVisibilityWatched_) {
+                return;
+            }
+            isMinimised_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
             isMinimised_ = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
             isMinimised_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -364,9 +380,9 @@ void WindowApp::DrawAndPresent() {
     renderer_->Draw(scene);
     // The frame is drawn but not shown yet: the end of the frame (where the game takes its
     // screenshots) can still read it back.
-    services_->screenCapture.BeginDrawnFrame();
+    services_->Capture().BeginDrawnFrame();
     runtime_.FinishFrame();
-    services_->screenCapture.EndDrawnFrame();
+    services_->Capture().EndDrawnFrame();
     SDL_RenderPresent(sdlRenderer_);
 }
 
