@@ -1,7 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Capstake needs to build, test and play, and nothing that is
 # already there. Safe to run again and again: with everything present it only checks.
+#
+#   tools/install-deps.sh              what `make play` and `make test` need
+#   tools/install-deps.sh --clang      and Debian's clang, for `make test-clang`
+#   tools/install-deps.sh --web        and emscripten with the source packages of the libraries
+#                                      it builds, for `make web` and `make web-serve`
+#   tools/install-deps.sh --web-test   and Chromium with the browser driver, for `make web-test`
 set -euo pipefail
+
+want_clang=0
+want_web=0
+want_web_test=0
+for arg in "$@"; do
+    case "$arg" in
+        --clang) want_clang=1 ;;
+        --web) want_web=1 ;;
+        --web-test) want_web=1 want_web_test=1 ;;
+        *)
+            echo "usage: $0 [--clang] [--web] [--web-test]" >&2
+            exit 2
+            ;;
+    esac
+done
 
 packages=(
     build-essential cmake pkg-config
@@ -11,6 +32,35 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
 )
+if [ $want_clang -eq 1 ]; then
+    packages+=(clang)
+fi
+# Emscripten (with its own node and clang), dpkg-dev for apt-get source, and the font that the
+# page packs. The libraries themselves are built from their Debian source packages.
+if [ $want_web -eq 1 ]; then
+    packages+=(emscripten nodejs dpkg-dev fonts-dejavu-core)
+fi
+if [ $want_web_test -eq 1 ]; then
+    packages+=(chromium)
+    # Some node builds bring their own npm, which Debian's npm package would clash with.
+    if ! command -v npm >/dev/null 2>&1; then
+        packages+=(npm)
+    fi
+fi
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+fi
+
+# apt-get source needs the source lists: a deb-src twin of each deb822 entry of the machine's
+# own package sources, written once.
+source_list=/etc/apt/sources.list.d/capstake-deb-src.sources
+need_sources=0
+if [ $want_web -eq 1 ] && [ ! -f "$source_list" ] &&
+    ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    need_sources=1
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,19 +69,39 @@ for p in "${packages[@]}"; do
     fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
-echo "Installing missing packages: ${missing[*]}"
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-        echo "error: these packages are missing and sudo is not available: ${missing[*]}" >&2
+if [ ${#missing[@]} -gt 0 ] || [ $need_sources -eq 1 ]; then
+    if [ ${#sudo_cmd[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
+        echo "error: root is needed for: ${missing[*]:-the source package lists}," \
+            "and sudo is not available" >&2
         exit 1
     fi
-    sudo_cmd=(sudo)
+    if [ $need_sources -eq 1 ]; then
+        echo "Adding the source package lists ($source_list)"
+        deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -E 's/^Types:.*$/Types: deb-src/')
+        if [ -z "$deb822" ]; then
+            echo "error: no deb822 package sources found to derive deb-src entries from;" \
+                "add deb-src lines for the Debian mirror by hand" >&2
+            exit 1
+        fi
+        printf '%s\n' "$deb822" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+    fi
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo_cmd[@]}" apt-get update -qq
+    if [ ${#missing[@]} -gt 0 ]; then
+        "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The browser driver comes from npm, into the build folder; Chromium itself is Debian's.
+if [ $want_web_test -eq 1 ]; then
+    tools="$(cd "$(dirname "$0")/.." && pwd)/build/web-tools"
+    if [ ! -f "$tools/node_modules/playwright-core/package.json" ]; then
+        echo "Installing the browser driver (playwright-core) into $tools"
+        mkdir -p "$tools"
+        npm install --prefix "$tools" --no-audit --no-fund --no-save --loglevel=error \
+            playwright-core@1.65.1
+    fi
+fi
