@@ -5,24 +5,87 @@
 // storage (IndexedDB), read in full before the game starts and copied back whenever the game
 // reports a write (WebServices::SyncStores). A copy asked for while one is running is done
 // once that one is over, so the last write always arrives.
+//
+// Copying to IndexedDB takes a few turns of the browser's event loop, which a page being
+// closed or reloaded does not get. So when the page is hidden (the game has just saved
+// everything) the store files are also put in localStorage, which is written at once; the
+// next start takes them from there when the copy to IndexedDB never finished.
 Module.capstakeSaves = (function () {
   const root = '/userdata';
+  const folder = root + '/capstake';
+  const kept = 'capstake-unsynced-stores';
   let isBusy = false;
   let isWanted = false;
-  function sync() {
+  let isKeptCopy = false;
+
+  function storeFiles() {
+    let names = [];
+    try {
+      names = FS.readdir(folder);
+    } catch (e) {
+      return {};
+    }
+    const files = {};
+    for (const name of names) {
+      if (/^[a-z]+\.json$/.test(name)) {
+        files[name] = FS.readFile(folder + '/' + name, { encoding: 'utf8' });
+      }
+    }
+    return files;
+  }
+  function keepCopy() {
+    try {
+      localStorage.setItem(kept, JSON.stringify(storeFiles()));
+      isKeptCopy = true;
+    } catch (e) {
+      console.warn('capstake: no quick copy of the saved game could be kept: ' + e);
+    }
+  }
+  function restoreCopy() {
+    let files = null;
+    try {
+      files = JSON.parse(localStorage.getItem(kept) || 'null');
+    } catch (e) {
+      console.warn('capstake: the quick copy of the saved game was damaged and is not used: ' + e);
+    }
+    if (!files) {
+      return false;
+    }
+    try {
+      FS.mkdirTree(folder);
+    } catch (e) {}
+    for (const name of Object.keys(files)) {
+      if (/^[a-z]+\.json$/.test(name) && typeof files[name] === 'string') {
+        FS.writeFile(folder + '/' + name, files[name]);
+      }
+    }
+    isKeptCopy = true;
+    return true;
+  }
+
+  // isClosing: the page is being hidden, and may be gone before the copy is done.
+  function sync(isClosing) {
+    if (isClosing) {
+      keepCopy();
+    }
     if (isBusy) {
       isWanted = true;
       return;
     }
     isBusy = true;
+    const hadCopy = isKeptCopy;
     FS.syncfs(false, function (error) {
       isBusy = false;
       if (error) {
         console.warn('capstake: the saved game could not be written to the browser storage: ' + error);
+      } else if (hadCopy) {
+        // The storage has caught up with the quick copy (or more).
+        localStorage.removeItem(kept);
+        isKeptCopy = false;
       }
       if (isWanted) {
         isWanted = false;
-        sync();
+        sync(false);
       }
     });
   }
@@ -34,6 +97,9 @@ Module.capstakeSaves = (function () {
     FS.syncfs(true, function (error) {
       if (error) {
         console.warn('capstake: no saved game could be read from the browser storage: ' + error);
+      }
+      if (restoreCopy()) {
+        sync(false);
       }
       removeRunDependency('capstake-saves');
     });

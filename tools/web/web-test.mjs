@@ -136,8 +136,14 @@ async function main() {
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('response', (r) => {
+      if (r.status() >= 400) {
+        errors.push(`${r.status()} for ${r.url()}`);
+      }
+    });
     page.on('console', (m) => {
-      if (m.type() === 'error') {
+      // A failed load is reported with its address by the response handler.
+      if (m.type() === 'error' && !m.text().startsWith('Failed to load resource')) {
         errors.push(m.text());
       }
     });
@@ -172,6 +178,7 @@ async function main() {
     await waitForStorage(page);
     const played = await readSave(page);
     check(value(played, 'Investments') === 1, 'the drag into the slider made one investment');
+    check((value(played, 'PortfolioCompanies') || []).length === 1, 'the company is in the saved portfolio');
     check(value(played, 'FirmCash') < 50000, `the firm paid for it (cash £${Math.round(value(played, 'FirmCash'))})`);
     check(fresh === null || value(fresh, 'Investments') !== 1, 'the investment was not there before the drag');
 
@@ -192,7 +199,9 @@ async function main() {
     await sleep(2500);
     await waitForStorage(page);
     const resumed = await readSave(page);
-    check(value(resumed, 'Investments') === 1 && value(resumed, 'isNewGame') === false,
+    const holding = (value(resumed, 'PortfolioCompanies') || [])[0];
+    check(value(resumed, 'Investments') === 1 && value(resumed, 'isNewGame') === false &&
+      holding !== undefined && holding.components.Startup.investedValue > 0,
       'the game resumed the firm instead of starting a new one');
     await shot(page, '06-resumed.png');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);

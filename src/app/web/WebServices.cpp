@@ -12,9 +12,11 @@ namespace {
 // Captures stay in memory: nothing of them needs to outlive the page.
 constexpr const char* kCacheFolder = "/tmp/capstake/cache";
 
-EM_JS(void, capstake_sync_saves, (), {
+// isClosing: the page is being hidden and may be closed before the copy is done, so the page
+// also keeps a quick copy (tools/web/pre.js).
+EM_JS(void, capstake_sync_saves, (bool isClosing), {
     if (Module.capstakeSaves) {
-        Module.capstakeSaves.sync();
+        Module.capstakeSaves.sync(isClosing);
     }
 });
 
@@ -55,11 +57,17 @@ int WebServices::OnVisibility(int eventType, const EmscriptenVisibilityChangeEve
                               void* self) {
     (void)eventType;
     auto* services = static_cast<WebServices*>(self);
+    const bool isHidden = event->hidden != 0;
     if (services->onHidden_) {
-        services->onHidden_(event->hidden != 0);
+        services->onHidden_(isHidden);
     }
     // The pause has written the stores; a hidden page may never run another frame.
-    services->SyncStores();
+    if (isHidden) {
+        services->syncedWrites_ = services->runtime_.StoreWriteCount();
+        capstake_sync_saves(true);
+    } else {
+        services->SyncStores();
+    }
     return 0;
 }
 
@@ -67,7 +75,7 @@ void WebServices::SyncStores() {
     const int writes = runtime_.StoreWriteCount();
     if (writes != syncedWrites_) {
         syncedWrites_ = writes;
-        capstake_sync_saves();
+        capstake_sync_saves(false);
     }
 }
 
