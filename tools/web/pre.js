@@ -113,6 +113,20 @@ Module.capstakeSaves = (function () {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(Module.capstakeSaves.load);
 
+// The browser holds the sound back until the player first touches the page (SDL resumes it
+// then); the log says when it starts.
+function reportSound() {
+  const context = Module.SDL2 && Module.SDL2.audioContext;
+  if (!context) {
+    console.log('capstake: sound none');
+    return;
+  }
+  console.log('capstake: sound ' + context.state);
+  context.addEventListener('statechange', function () {
+    console.log('capstake: sound ' + context.state);
+  });
+}
+
 // Frames played, the time of the first (milliseconds since the page began loading) and the
 // game's own time in each, for the page and for the browser test.
 Module.capstakeStats = { frames: 0, firstFrameAt: 0, busyMs: 0, longestMs: 0 };
@@ -120,6 +134,8 @@ Module.capstakeFrameDone = function (milliseconds) {
   const stats = Module.capstakeStats;
   if (stats.frames === 0) {
     stats.firstFrameAt = performance.now();
+    console.log('capstake: first frame');
+    reportSound();
     if (Module.onFirstFrame) {
       Module.onFirstFrame();
     }

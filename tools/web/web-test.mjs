@@ -112,7 +112,7 @@ async function main() {
   await mkdir(outDir, { recursive: true });
   const server = await serve(buildDir, 0);
   const url = `http://127.0.0.1:${server.address().port}/index.html?seed=${kSeed}`;
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=user-gesture-required'];
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to start as root
   }
@@ -149,19 +149,34 @@ async function main() {
     });
     const finger = new Finger(await context.newCDPSession(page));
 
+    // Nothing is evaluated in the page before the first touch: the driver's calls count as the
+    // player's gestures, and the sound would start without one.
+    const sounds = [];
+    page.on('console', (m) => {
+      if (m.text().startsWith('capstake: sound ')) {
+        sounds.push(m.text().substring('capstake: sound '.length));
+      }
+    });
+    const firstFrame = page.waitForEvent('console', {
+      predicate: (m) => m.text() === 'capstake: first frame', timeout: 30000,
+    });
     await page.goto(url);
-    await waitForFrames(page, 1, 30000);
-    const firstFrameMs = await page.evaluate(() => Module.capstakeStats.firstFrameAt);
-    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check(canvas[0] === kPhone.width * kPhone.scale && canvas[1] === kPhone.height * kPhone.scale,
-      `the canvas fills the phone's screen at its pixel density (${canvas.join(' x ')})`);
+    await firstFrame;
     await sleep(2500);
     await shot(page, '01-front-page.png');
-    const fresh = await readSave(page);
+    const silent = sounds.join(' ');
 
     await finger.tap(kCloseFrontPage);
     await sleep(1200);
     await shot(page, '02-table.png');
+    check(silent === 'suspended' && sounds[sounds.length - 1] === 'running',
+      `the sound starts with the first touch (${sounds.join(', then ') || 'no sound'})`);
+
+    const firstFrameMs = await page.evaluate(() => Module.capstakeStats.firstFrameAt);
+    const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(canvas[0] === kPhone.width * kPhone.scale && canvas[1] === kPhone.height * kPhone.scale,
+      `the canvas fills the phone's screen at its pixel density (${canvas.join(' x ')})`);
+    const fresh = await readSave(page);
 
     const before = await page.evaluate(() => Module.capstakeStats.frames);
     const started = Date.now();
