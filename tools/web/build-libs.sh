@@ -6,7 +6,16 @@
 # they would be downloaded, and the machine may be offline.
 #
 #   tools/web/build-libs.sh BUILD_DIR [JOBS]
+#   tools/web/build-libs.sh BUILD_DIR --check    exits 0 only when every library is built
 set -euo pipefail
+
+kLibraries=(json sdl2 freetype box2d sdl2_ttf sdl2_image sdl2_mixer)
+if [ "${2:-}" = "--check" ]; then
+    for lib in "${kLibraries[@]}"; do
+        [ -f "$1/prefix/.$lib.done" ] || exit 1
+    done
+    exit 0
+fi
 
 deps="$(mkdir -p "$1" && cd "$1" && pwd)"
 jobs="${2:-$(nproc)}"
