@@ -49,3 +49,16 @@ target_link_options(capstake PRIVATE
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${CAPSTAKE_WEB_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
     "SHELL:--preload-file ${CAPSTAKE_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+
+# A page of the browser's services alone, for the browser test (check/services.html).
+add_executable(web_services_check ${web_dir}/ServicesCheck.cpp)
+target_link_libraries(web_services_check PRIVATE capstake_app)
+set_target_properties(web_services_check PROPERTIES OUTPUT_NAME services SUFFIX .html
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/check
+                      LINK_DEPENDS ${web_dir}/check-shell.html)
+target_link_options(web_services_check PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_functions}
+    -sEXPORTED_RUNTIME_METHODS=[ccall,FS]
+    -sMINIFY_HTML=0
+    "SHELL:--shell-file ${web_dir}/check-shell.html")

@@ -2,9 +2,11 @@
 // touch: the front page is closed, a pitch is dragged up into the slider and let go. The page
 // is then reloaded, and the firm must come back from the browser's storage as it was left.
 // A screenshot of each step goes to the output folder; the load and frame figures are printed.
+// Then the browser's services are tried on a page of their own (check/services.html): the
+// local clock, opening an address in a new tab, and sharing a picture.
 //
 //   node tools/web/web-test.mjs WEB_BUILD_DIR OUT_DIR
-import { mkdir } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -107,6 +109,74 @@ async function waitForStorage(page) {
 }
 
 const value = (save, key) => (save && save[key] ? save[key].value : undefined);
+
+async function checkServices(browser, base) {
+  // A time zone far from the machine's, so that a clock read in UTC cannot pass for local.
+  const context = await browser.newContext({ timezoneId: 'Pacific/Auckland', acceptDownloads: true });
+  const open = async (path) => {
+    const page = await context.newPage();
+    const ready = page.waitForEvent('console', {
+      predicate: (m) => m.text() === 'capstake: services check ready', timeout: 30000,
+    });
+    await page.goto(`${base}/check/services.html`);
+    await ready;
+    return page;
+  };
+  const page = await open();
+  const call = (name, ...args) => page.evaluate(([n, a]) =>
+    Module.ccall(n, 'number', a.map(() => 'string'), a), [name, args]);
+
+  const clock = await call('capstake_check_clock');
+  const [local, utc] = await page.evaluate(() => {
+    const d = new Date();
+    return [d.getHours() * 60 + d.getMinutes(), d.getUTCHours() * 60 + d.getUTCMinutes()];
+  });
+  check(Math.abs(clock - local) <= 1 && clock !== utc, `the clock reads the browser's local time (${clock} min, UTC ${utc})`);
+
+  const target = `${base}/check/services.html?from=the game`;
+  const popup = context.waitForEvent('page', { timeout: 5000 });
+  const isOpened = await call('capstake_check_open', target);
+  const tab = await popup;
+  await tab.waitForLoadState();
+  const isCutOff = await tab.evaluate(() => window.opener === null);
+  check(isOpened === 1 && tab.url() === `${base}/check/services.html?from=the%20game` && isCutOff,
+    `a web address opens in a new tab, escaped, without a way back into the game (${tab.url()})`);
+  await tab.close();
+  let strays = 0;
+  const countStray = () => { strays += 1; };
+  context.on('page', countStray);
+  const refused = [await call('capstake_check_open', 'javascript:alert(1)'),
+    await call('capstake_check_open', 'file:///etc/passwd')];
+  await sleep(500);
+  context.off('page', countStray);
+  check(refused.every((r) => r === 0) && strays === 0, 'other kinds of address are refused and open nothing');
+
+  const download = page.waitForEvent('download', { timeout: 5000 });
+  const isShared = await call('capstake_check_share', "I've got news!", 'Capstake text');
+  const file = await download;
+  const bytes = await readFile(await file.path());
+  check(isShared === 1 && file.suggestedFilename() === 'shared img.png' &&
+    bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])),
+    `without a share call the picture is downloaded (${file.suggestedFilename()}, ${bytes.length} bytes of PNG)`);
+
+  // A phone's browser: the picture and its words go to the share call.
+  await context.addInitScript(() => {
+    navigator.canShare = (payload) => Array.isArray(payload.files);
+    navigator.share = (payload) => {
+      const f = payload.files[0];
+      window.shared = { name: f.name, type: f.type, size: f.size, title: payload.title, text: payload.text };
+      return Promise.resolve();
+    };
+  });
+  const phone = await open();
+  await phone.evaluate(() => Module.ccall('capstake_check_share', 'number', ['string', 'string'],
+    ["I've got news!", 'Capstake text']));
+  const shared = await phone.waitForFunction(() => window.shared, null, { timeout: 5000 }).then((h) => h.jsonValue());
+  check(shared.name === 'shared img.png' && shared.type === 'image/png' && shared.size > 8 &&
+    shared.title === "I've got news!" && shared.text === 'Capstake text',
+    'with a share call the picture, the subject and the text go to it');
+  await context.close();
+}
 
 async function main() {
   await mkdir(outDir, { recursive: true });
@@ -224,6 +294,8 @@ async function main() {
     console.log(`first frame ${Math.round(firstFrameMs)} ms after the page began loading`);
     console.log(`${frames} frames in ${seconds.toFixed(1)} s while playing; the game's own time per frame ` +
       `${(stats.busyMs / stats.frames).toFixed(2)} ms on average, ${stats.longestMs.toFixed(1)} ms at most`);
+
+    await checkServices(browser, `http://127.0.0.1:${server.address().port}`);
   } finally {
     await browser.close();
     server.close();
