@@ -275,6 +275,8 @@ async function main() {
     await shot(page, '05-portrait-hint.png');
     await page.setViewportSize({ width: kPhone.width, height: kPhone.height });
     await sleep(500);
+    const turned = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(turned[0] === canvas[0] && turned[1] === canvas[1], 'turned back, the canvas fills the screen again');
 
     await page.reload();
     await waitForFrames(page, 1, 30000);
