@@ -53,11 +53,12 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
 
-# apt-get source needs the source lists: a deb-src twin of each deb822 entry of the machine's
-# own package sources, written once.
+# apt-get source needs the source lists: a deb-src twin of each entry of the machine's own
+# package sources (deb822 .sources files, else one-line .list files), written once.
 source_list=/etc/apt/sources.list.d/capstake-deb-src.sources
+source_lines=/etc/apt/sources.list.d/capstake-deb-src.list
 need_sources=0
-if [ $want_web -eq 1 ] && [ ! -f "$source_list" ] &&
+if [ $want_web -eq 1 ] && [ ! -f "$source_list" ] && [ ! -f "$source_lines" ] &&
     ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     need_sources=1
 fi
@@ -76,14 +77,26 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_sources -eq 1 ]; then
         exit 1
     fi
     if [ $need_sources -eq 1 ]; then
-        echo "Adding the source package lists ($source_list)"
-        deb822=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -E 's/^Types:.*$/Types: deb-src/')
-        if [ -z "$deb822" ]; then
-            echo "error: no deb822 package sources found to derive deb-src entries from;" \
+        # Stanzas are kept apart by a blank line, also across files.
+        deb822=$(for f in /etc/apt/sources.list.d/*.sources; do
+            if [ -f "$f" ]; then
+                sed -E 's/^Types:.*$/Types: deb-src/' "$f"
+                echo
+            fi
+        done)
+        one_line=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+            sed -nE 's/^deb[[:space:]]+/deb-src /p')
+        if [ -n "$deb822" ]; then
+            echo "Adding the source package lists ($source_list)"
+            printf '%s\n' "$deb822" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
+        elif [ -n "$one_line" ]; then
+            echo "Adding the source package lists ($source_lines)"
+            printf '%s\n' "$one_line" | "${sudo_cmd[@]}" tee "$source_lines" >/dev/null
+        else
+            echo "error: no package sources found to derive deb-src entries from;" \
                 "add deb-src lines for the Debian mirror by hand" >&2
             exit 1
         fi
-        printf '%s\n' "$deb822" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
     fi
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing missing packages: ${missing[*]}"
