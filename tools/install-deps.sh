@@ -85,7 +85,7 @@ if [ ${#missing[@]} -gt 0 ] || [ $need_sources -eq 1 ]; then
             fi
         done)
         one_line=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            sed -nE 's/^deb[[:space:]]+/deb-src /p')
+            sed -nE 's/^deb[[:space:]]+/deb-src /p' || true)
         if [ -n "$deb822" ]; then
             echo "Adding the source package lists ($source_list)"
             printf '%s\n' "$deb822" | "${sudo_cmd[@]}" tee "$source_list" >/dev/null
