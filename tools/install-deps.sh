@@ -36,9 +36,10 @@ if [ $want_clang -eq 1 ]; then
     packages+=(clang)
 fi
 # Emscripten (with its own node and clang), dpkg-dev for apt-get source, and the font that the
-# page packs. The libraries themselves are built from their Debian source packages.
+# page packs with fonttools to cut it down. The libraries themselves are built from their Debian
+# source packages.
 if [ $want_web -eq 1 ]; then
-    packages+=(emscripten nodejs dpkg-dev fonts-dejavu-core)
+    packages+=(emscripten nodejs dpkg-dev fonts-dejavu-core fonttools)
 fi
 if [ $want_web_test -eq 1 ]; then
     packages+=(chromium)

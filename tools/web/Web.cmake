@@ -2,6 +2,7 @@
 # tools/web/build-libs.sh builds (`make web` does both). The build folder gets index.html (the
 # page), index.js, index.wasm and index.data, which packs the content and the font.
 
+# tools/web/build-web.sh points this at the cut-down font that build-libs.sh makes.
 set(CAPSTAKE_WEB_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH
     "Folder of the DejaVu Sans font files packed into the page's data")
 foreach(face DejaVuSans.ttf DejaVuSans-Bold.ttf)

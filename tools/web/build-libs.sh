@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser game links (SDL2, SDL2_ttf, SDL2_image, SDL2_mixer, Box2D,
 # freetype) from Debian's source packages with emscripten, into a prefix under the build
-# folder, and copies the JSON library's headers there. Each library is built once: a stamp in
+# folder, copies the JSON library's headers there, and cuts the font down to the characters of
+# European languages and the symbols the game uses (a fifth of its size, for the page's data). Each library is built once: a stamp in
 # the prefix says it is done, and later runs only check. Emscripten's own ports are not used:
 # they would be downloaded, and the machine may be offline.
 #
@@ -9,7 +10,7 @@
 #   tools/web/build-libs.sh BUILD_DIR --check    exits 0 only when every library is built
 set -euo pipefail
 
-kLibraries=(json sdl2 freetype box2d sdl2_ttf sdl2_image sdl2_mixer)
+kLibraries=(json fonts sdl2 freetype box2d sdl2_ttf sdl2_image sdl2_mixer)
 if [ "${2:-}" = "--check" ]; then
     for lib in "${kLibraries[@]}"; do
         [ -f "$1/prefix/.$lib.done" ] || exit 1
@@ -137,8 +138,26 @@ copy_json() {
     touch "$(stamp json)"
 }
 
+# Latin with its European extensions, punctuation, currency, letter-like signs, arrows,
+# mathematical signs, shapes and symbols; anything else a player types shows as a box.
+subset_fonts() {
+    if [ -f "$(stamp fonts)" ]; then
+        return 0
+    fi
+    local ranges="U+0020-007E,U+00A0-024F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF"
+    ranges+=",U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+FFFD"
+    mkdir -p "$prefix/share/fonts"
+    local face
+    for face in DejaVuSans DejaVuSans-Bold; do
+        pyftsubset "/usr/share/fonts/truetype/dejavu/$face.ttf" --unicodes="$ranges" \
+            --output-file="$prefix/share/fonts/$face.ttf" 2>>"$logs/fonts.log"
+    done
+    touch "$(stamp fonts)"
+}
+
 started=$SECONDS
 copy_json
+subset_fonts
 # SDL2 and freetype first (the others build on them), side by side; then the rest.
 pids=()
 build_sdl2 &

@@ -19,6 +19,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 bash "$root/tools/web/build-libs.sh" "$deps" "$jobs"
 prefix="$(cd "$deps" && pwd)/prefix"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCAPSTAKE_WERROR="$werror" >/dev/null
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCAPSTAKE_WEB_FONT_DIR="$prefix/share/fonts" \
+    -DCAPSTAKE_WERROR="$werror" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "The browser game is in $build; make web-serve serves it on http://localhost:8080/."
