@@ -9,9 +9,11 @@ WEB_DEPS ?= build/web-deps
 WEB_PORT ?= 8080
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
+SHOT_ARGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: deps play test build-release build-test screenshots bench check-content clean \
-	test-clang web web-serve web-test
+.PHONY: deps play test build-release build-test screenshots bench check-content install uninstall \
+	deb clean test-clang web web-serve web-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -31,13 +33,26 @@ test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
 
 screenshots: build-release
-	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots
+	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots $(SHOT_ARGS)
 
 bench: build-release
 	@bash tools/bench.sh $(RELEASE_DIR)
 
 check-content: build-release
 	@$(RELEASE_DIR)/capstake --check-content content
+
+# Installs the Release build under PREFIX (DESTDIR is honoured, for staging); uninstall removes
+# exactly the files the last install wrote.
+install: build-release
+	@cmake --install $(RELEASE_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@bash packaging/uninstall.sh $(RELEASE_DIR)/install_manifest.txt
+
+# The Debian package, written to build/.
+deb: build-release
+	@cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/build/deb >/dev/null
+	@ls $(CURDIR)/build/deb/*.deb
 
 # The same build and tests with Debian's clang and its warnings, in a build folder of its own.
 test-clang:

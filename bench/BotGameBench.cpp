@@ -58,7 +58,7 @@ void BM_BotGame(benchmark::State& state) {
         engine::Scene& scene = runtime.CurrentScene();
         const double gameSeconds = scene.Clock().Time();
         const auto* portfolio = scene.Find<game::Portfolio>();
-        const int turns = portfolio != nullptr ? portfolio->turns : 0;
+        const int turns = portfolio != nullptr ? portfolio->Turns() : 0;
         if (bot.isStuck || turns < kTurns) {
             state.SkipWithError("the bot did not reach turn 500");
         }

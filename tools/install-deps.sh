@@ -31,6 +31,7 @@ packages=(
     fontconfig libfontconfig-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    help2man appstream desktop-file-utils file
 )
 if [ $want_clang -eq 1 ]; then
     packages+=(clang)

@@ -3,15 +3,20 @@
 # headless driver script whose "screenshot @OUT@/NAME.png" lines write the named states of a
 # scene into OUTDIR.
 #
-#   tools/screenshots.sh BINARY OUTDIR
+#   tools/screenshots.sh BINARY OUTDIR [GAME OPTIONS...]
+#
+# Options after OUTDIR go to every run, e.g. --larger-text to see every screen with the larger
+# text.
 set -euo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 BINARY OUTDIR" >&2
+if [ $# -lt 2 ]; then
+    echo "usage: $0 BINARY OUTDIR [GAME OPTIONS...]" >&2
     exit 2
 fi
 binary=$1
 outdir=$2
+shift 2
+game_options=("$@")
 scripts_dir=$(cd "$(dirname "$0")/screenshots" && pwd)
 
 if [ ! -x "$binary" ]; then
@@ -40,7 +45,8 @@ for script in "${scripts[@]}"; do
     # "# seed: N" line.
     seed=$(sed -n 's/^# seed: \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)
     if ! sed "s|@OUT@|$outdir|g" "$script" |
-        "$binary" --headless --seed "${seed:-1}" --script - >"$log" 2>&1; then
+        "$binary" --headless --seed "${seed:-1}" ${game_options[@]+"${game_options[@]}"} \
+            --script - >"$log" 2>&1; then
         echo "FAILED $name (see $log):" >&2
         sed 's/^/    /' "$log" >&2
         failed=1

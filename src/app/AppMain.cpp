@@ -6,14 +6,17 @@
 #include <random>
 
 #include "app/AppPlatform.h"
+#include "app/AppIcon.h"
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
+#include "app/art/ArtLibrary.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
 #include "engine/core/Runtime.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/stores/DataFolder.h"
+#include "engine/stores/DisplayPreferences.h"
 #include "game/content/ContentLoader.h"
 #include "scenes/SceneList.h"
 
@@ -66,10 +69,23 @@ int AppMain::Run(const std::vector<std::string>& args) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (options.isVersion) {
+        std::cout << CommandLine::Version();
+        return 0;
+    }
+    if (!options.iconPath.empty()) {
+        if (!AppIcon::WritePng(options.iconSize, options.iconPath, error)) {
+            std::cerr << "capstake: " << error << ".\n";
+            return 1;
+        }
+        return 0;
+    }
     const std::string contentFolder =
         ContentFolder::Find(options.contentDir, ContentFolder::ExecutableDir());
     if (options.isCheckContent) {
-        return game::ContentLoader::CheckContent(contentFolder, std::cout);
+        // The pictures are drawn only to learn their names, so a content file naming a picture
+        // the game cannot draw fails the check.
+        return game::ContentLoader::CheckContent(contentFolder, std::cout, ArtLibrary().Names());
     }
 
     // Shared with the frame function below: in the browser the frames outlive this call.
@@ -89,6 +105,9 @@ int AppMain::Run(const std::vector<std::string>& args) {
         std::make_shared<engine::Runtime>(std::make_unique<engine::SeededRandom>(seed), dataFolder);
     for (const auto& message : runtime->StoreMessages()) {
         std::cerr << message << "\n";
+    }
+    if (options.isLargerText) {
+        engine::DisplayPreferences::SetLargerText(runtime->Preferences(), *options.isLargerText);
     }
 
     scenes::RegisterScenes(*runtime, *content);

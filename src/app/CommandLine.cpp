@@ -51,6 +51,16 @@ bool ParseStep(const std::string& text, float& step) {
     return true;
 }
 
+bool ParseIconSize(const std::string& text, int& size) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < 16 || v > 1024) {
+        return false;
+    }
+    size = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
 
 bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -67,10 +77,25 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
         std::string v;
         if (a == "--help" || a == "-h") {
             o.isHelp = true;
+        } else if (a == "--version") {
+            o.isVersion = true;
         } else if (a == "--headless") {
             o.isHeadless = true;
         } else if (a == "--fullscreen") {
             o.isFullscreen = true;
+            o.hasWindowChoice = true;
+        } else if (a == "--larger-text" || a == "--normal-text") {
+            o.isLargerText = a == "--larger-text";
+        } else if (a == "--render-icon") {
+            if (!value(v)) {
+                return false;
+            }
+            if (!ParseIconSize(v, o.iconSize) || !value(o.iconPath)) {
+                error =
+                    "--render-icon takes a size from 16 to 1024 and a file, like "
+                    "--render-icon 256 capstake.png.";
+                return false;
+            }
         } else if (a == "--check-content") {
             o.isCheckContent = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -119,6 +144,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                 return false;
             }
             o.isFullscreen = false;
+            o.hasWindowChoice = true;
+            o.hasWindowSize = true;
         } else {
             error = "Unknown option \"" + a + "\" (see --help).";
             return false;
@@ -138,16 +165,31 @@ std::string CommandLine::Usage() {
            "\n"
            "Options:\n"
            "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
            "  --seed N               seed the random source (a reproducible game)\n"
            "  --data-dir DIR         keep the saved game and settings in DIR\n"
            "  --scene NAME           start in the named scene instead of the first\n"
-           "  --windowed WxH         open a window of that size (default 1280x720)\n"
-           "  --fullscreen           open full screen\n"
+           "  --windowed WxH         open a window of that size (first 1280x720)\n"
+           "  --fullscreen           open full screen (F11 switches while playing)\n"
+           "  --larger-text          draw every label larger, and keep that setting\n"
+           "  --normal-text          draw the labels at their normal size, and keep that\n"
            "  --headless             run without a window, driven by a script\n"
            "  --script FILE|-        the headless driver's commands (- for standard input)\n"
            "  --step S               headless frame step in seconds (default 1/60)\n"
            "  --content DIR          load the game's content from DIR\n"
-           "  --check-content [DIR]  check the content files and exit (non-zero on errors)\n";
+           "  --check-content [DIR]  check the content files and exit (non-zero on errors)\n"
+           "  --render-icon N FILE   write the game's icon as an N x N pixel PNG and exit\n"
+           "\n"
+           "Without --windowed or --fullscreen the window opens where, as large as and\n"
+           "shown as it was when the game last closed. F12 saves a screenshot into the\n"
+           "screenshots folder beside the saved game.\n"
+           "\n"
+           "The saved game and the settings are kept in $XDG_DATA_HOME/capstake\n"
+           "(or ~/.local/share/capstake) unless --data-dir says otherwise.\n";
+}
+
+std::string CommandLine::Version() {
+    return std::string("capstake ") + CAPSTAKE_VERSION + "\n";
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace app {
 // What the player or a script asked for on the command line.
 struct Options {
     bool isHelp = false;
+    bool isVersion = false;
     bool isHeadless = false;
     bool isFullscreen = false;
     bool isCheckContent = false;
@@ -21,6 +23,15 @@ struct Options {
     float step = 1.0f / 60.0f;
     int width = 1280;
     int height = 720;
+    // Whether --windowed or --fullscreen was given: then the window's remembered size and
+    // full-screen state are not used for this run (its remembered place still is).
+    bool hasWindowChoice = false;
+    bool hasWindowSize = false;
+    // --larger-text / --normal-text: stored as the setting, as if chosen in the settings.
+    std::optional<bool> isLargerText;
+    // --render-icon SIZE PATH: write the game's icon and exit.
+    int iconSize = 0;
+    std::string iconPath;
 };
 
 class CommandLine {
@@ -28,6 +39,8 @@ public:
     // Returns false with a message naming the flag when the arguments cannot be used.
     static bool Parse(const std::vector<std::string>& args, Options& options, std::string& error);
     static std::string Usage();
+    // "capstake" and the version it was built as.
+    static std::string Version();
 };
 
 }  // namespace app

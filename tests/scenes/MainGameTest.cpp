@@ -28,10 +28,10 @@ public:
         : driver_(world.Runtime(), MainGameWorld::kStep, out_, err_) {}
 
     json Run(const std::vector<std::string>& lines) {
-        out_.str("");
         for (const std::string& line : lines) {
             EXPECT_TRUE(driver_.Execute(line, ++lineNumber_)) << line << ": " << err_.str();
         }
+        out_.str("");
         driver_.Execute("state", ++lineNumber_);
         return json::parse(out_.str());
     }
@@ -70,7 +70,7 @@ void PlayUntil(MainGameWorld& world, scenes::BotPlayer& bot, int turns) {
     const long long frames = world.PlayOut(bot, 200000);
     EXPECT_TRUE(bot.isFinished) << "stuck after: " << bot.lastAction << ", frames " << frames;
     EXPECT_FALSE(bot.isStuck) << bot.lastAction;
-    EXPECT_GE(portfolio->turns, turns);
+    EXPECT_GE(portfolio->Turns(), turns);
 }
 
 // A turn played with the driver's commands, as a script would: the first hand comes with the
@@ -128,6 +128,49 @@ TEST(MainGameTest, ScriptedTurnThroughTheDriver) {
     EXPECT_NEAR(state["Portfolio"]["portfolioCash"].get<float>(), startCash - price - costs, 1.0f);
 }
 
+// The state tells a script what is on screen: the launch front page, the pitch deck, the slider
+// while a card is held in it, the end screen; and a held company's market share and its team's
+// specialisms, which its saved entry leaves out.
+TEST(MainGameTest, TheStateShowsWhatIsOnScreen) {
+    MainGameWorld world(3);
+    Driver driver(world);
+    json state = driver.Run({"scene MainGame", "seconds 2.5"});
+    EXPECT_TRUE(state["UI_LevelUp"]["isPaperShown"].get<bool>());
+    EXPECT_FALSE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
+    EXPECT_FALSE(state["GameOverManager"]["isHeadlinePageShown"].get<bool>());
+    EXPECT_FALSE(state["GameOverManager"]["isScorePageShown"].get<bool>());
+    EXPECT_FALSE(state["GameOverManager"]["isAdButtonShown"].get<bool>());
+    state = driver.Run({"press NewspaperClose", "seconds 1"});
+    EXPECT_FALSE(state["UI_LevelUp"]["isPaperShown"].get<bool>());
+
+    const json card = state["GameLogic"]["cardsOnDeck"][0];
+    state = driver.Run({"tap " + Point(card), "frames 2"});
+    EXPECT_TRUE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
+    state = driver.Run({"uitap 1060 540", "seconds 0.6"});
+    EXPECT_FALSE(state["GameLogic"]["isPitchDeckShown"].get<bool>());
+
+    std::vector<std::string> hold{"down " + Point(card), "frames 2"};
+    for (int step = 1; step <= 10; ++step) {
+        hold.push_back("move " + Point(card, 0.3f * static_cast<float>(step)));
+        hold.push_back("frames 3");
+    }
+    state = driver.Run(hold);
+    const json slider = state["UI_InvestmentSlider"];
+    ASSERT_EQ(slider["oPoint"].size(), 2u);
+    ASSERT_EQ(slider["maxPoint"].size(), 2u);
+    EXPECT_GT(slider["maxPoint"][1].get<float>(), slider["oPoint"][1].get<float>());
+    EXPECT_NEAR(slider["percentDistAlong"].get<float>(), 1.0f / 2.2f, 0.02f);
+    EXPECT_GT(slider["cost"].get<float>(), 0.0f);
+    state = driver.Run({"up " + Point(card, 3.0f), "frames 2"});
+    ASSERT_EQ(state["Portfolio"]["portfolioCompanies"].size(), 1u);
+    const json company = state["Portfolio"]["portfolioCompanies"][0];
+    EXPECT_GT(company["Startup"]["obtainableMarket"].get<float>(), 0.0f);
+    EXPECT_TRUE(company["Startup"].contains("marketMod"));
+    for (const char* field : {"ceoSpecIndex", "cooSpecIndex", "csoSpecIndex"}) {
+        EXPECT_TRUE(company["CompanyTeam"].contains(field)) << field;
+    }
+}
+
 // A long seeded game played by the bot ends in the same state every time; another seed plays
 // another game.
 TEST(MainGameTest, BotGameIsDeterministic) {
@@ -178,7 +221,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
         world.Runtime().Pause(true);
         const auto* portfolio = world.Scene().Find<game::Portfolio>();
         cash = portfolio->portfolioCash;
-        turns = portfolio->turns;
+        turns = portfolio->Turns();
         for (const game::Startup* company : portfolio->HeldStartups()) {
             held.insert(company->companyName);
         }
@@ -192,7 +235,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
     const auto* portfolio = world.Scene().Find<game::Portfolio>();
     const auto* logic = world.Scene().Find<game::GameLogic>();
     EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash);
-    EXPECT_EQ(portfolio->turns, turns);
+    EXPECT_EQ(portfolio->Turns(), turns);
     EXPECT_EQ(logic->turns, turns);
     EXPECT_FALSE(logic->isNewGame);
     std::set<std::string> restored;

@@ -291,6 +291,9 @@ async function main() {
       holding !== undefined && holding.components.Startup.investedValue > 0,
       'the game resumed the firm instead of starting a new one');
     await shot(page, '06-resumed.png');
+    const reloaded = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(reloaded[0] === canvas[0] && reloaded[1] === canvas[1],
+      'reloaded, the canvas fills the screen (the desktop\'s remembered window size plays no part)');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
 
     console.log(`first frame ${Math.round(firstFrameMs)} ms after the page began loading`);

@@ -431,6 +431,596 @@ void Coffee(Painter& painter) {
     }
 }
 
+// Slanted streaks of rain over the whole picture.
+void Rain(Painter& painter, ArtRandom& random, int count, Rgba colour) {
+    for (int i = 0; i < count; ++i) {
+        const float x = random.Uniform(0, kW + 40);
+        const float y = random.Uniform(-10, kH);
+        const float length = random.Uniform(8, 16);
+        painter.Line(Point{x, y}, Point{x - length * 0.35f, y + length}, 1.6f, colour);
+    }
+}
+
+// A games pad, centred on (x, y), about 80 x 44 at scale 1.
+void GamePad(Painter& painter, float x, float y, float scale, Rgba body) {
+    Path pad;
+    pad.AddRoundedRect(x - 40 * scale, y - 16 * scale, 80 * scale, 32 * scale, 16 * scale);
+    pad.AddCircle(x - 26 * scale, y + 10 * scale, 14 * scale);
+    pad.AddCircle(x + 26 * scale, y + 10 * scale, 14 * scale);
+    painter.ShadowPath(pad.Translated(2, 4), 4, Rgba{0, 0, 0, 70});
+    painter.FillPath(pad, body);
+    const Rgba mark = body.Lighter(0.55f);
+    painter.FillRoundedRect(x - 32 * scale, y - 3 * scale, 16 * scale, 6 * scale, 2 * scale, mark);
+    painter.FillRoundedRect(x - 27 * scale, y - 8 * scale, 6 * scale, 16 * scale, 2 * scale, mark);
+    const Rgba buttons[] = {Rgba::Hex(0xE0557A), Rgba::Hex(0x3FA7D6), Rgba::Hex(0xF5C04A),
+                            Rgba::Hex(0x5DAE4B)};
+    const Point offsets[] = {{24, -7}, {32, 0}, {24, 7}, {16, 0}};
+    for (int i = 0; i < 4; ++i) {
+        painter.FillCircle(x + offsets[i].x * scale, y + offsets[i].y * scale, 3.6f * scale,
+                           buttons[i]);
+    }
+}
+
+// A percent sign drawn from two rings and a slash, centred on (x, y), `size` tall.
+void Percent(Painter& painter, float x, float y, float size, float thickness, Rgba ink) {
+    const float r = size * 0.16f;
+    painter.StrokeCircle(x - size * 0.24f, y - size * 0.28f, r, thickness, ink);
+    painter.StrokeCircle(x + size * 0.24f, y + size * 0.28f, r, thickness, ink);
+    painter.Line(Point{x + size * 0.3f, y - size * 0.48f}, Point{x - size * 0.3f, y + size * 0.48f},
+                 thickness, ink);
+}
+
+void Heatwave(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xFFB347), Rgba::Hex(0xFFE9A8));
+    const Point sun{238, 62};
+    Path rays;
+    for (int i = 0; i < 16; ++i) {
+        const float a0 = Radians(i * 22.5f);
+        const float a1 = a0 + Radians(9);
+        rays.AddPolygon({sun,
+                         {sun.x + 260 * std::cos(a0), sun.y + 260 * std::sin(a0)},
+                         {sun.x + 260 * std::cos(a1), sun.y + 260 * std::sin(a1)}});
+    }
+    painter.FillPath(rays, Rgba{255, 255, 255, 46});
+    painter.FillCircle(sun.x, sun.y, 52,
+                       Paint::Radial(sun, 52, Rgba::Hex(0xFFF6C2), Rgba::Hex(0xFFC93C)));
+    const Rgba city = Rgba::Hex(0xD9793A);
+    const float towers[][3] = {{0, 34, 50},   {30, 26, 78},  {52, 40, 40},  {96, 22, 96},
+                               {176, 30, 60}, {204, 24, 84}, {226, 44, 46}, {276, 44, 70}};
+    for (const auto& t : towers) {
+        painter.FillRect(t[0], kH - t[2], t[1], t[2], city);
+    }
+    for (int i = 0; i < 3; ++i) {
+        std::vector<Point> wave;
+        for (int k = 0; k <= 32; ++k) {
+            const float x = k * 10.0f;
+            wave.push_back(Point{x, 118 + i * 16 + 3 * std::sin(k * 1.3f + i)});
+        }
+        painter.Polyline(wave, 2.0f, Rgba{255, 255, 255, 70});
+    }
+    // The thermometer, reading off the top.
+    painter.FillRoundedRect(44, 20, 26, 130, 13, Palette::white);
+    painter.FillCircle(57, 150, 22, Palette::white);
+    painter.FillRoundedRect(51, 14, 12, 136, 6, Palette::loss);
+    painter.FillCircle(57, 150, 15, Palette::loss);
+    for (int i = 0; i < 6; ++i) {
+        painter.Line(Point{72, 34 + i * 18.0f}, Point{80, 34 + i * 18.0f}, 2.0f,
+                     Rgba::Hex(0x8A4A2A));
+    }
+    // An ice lolly, melting.
+    painter.FillRoundedRect(146, 118, 8, 40, 3, Rgba::Hex(0xD9B27C));
+    painter.FillRoundedRect(126, 56, 48, 72, 20, Rgba::Hex(0xE0557A));
+    painter.FillRoundedRect(126, 56, 48, 24, 20, Rgba::Hex(0xF5C04A));
+    painter.FillEllipse(140, 134, 5, 8, Rgba::Hex(0xE0557A));
+    painter.FillEllipse(164, 146, 4, 6, Rgba::Hex(0xE0557A));
+    painter.FillEllipse(136, 66, 5, 10, Rgba{255, 255, 255, 110});
+}
+
+void Rates(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x4B3F72), Rgba::Hex(0x8E6FA8));
+    painter.FillRect(0, 168, kW, 32, Rgba::Hex(0x3A3058));
+    // A house with a worried face for windows.
+    painter.FillPolygon({{30, 100}, {92, 52}, {154, 100}}, Rgba::Hex(0xB85C4A));
+    painter.FillRect(42, 98, 100, 72, Rgba::Hex(0xF3EBDD));
+    painter.FillRoundedRect(80, 126, 24, 44, 10, Rgba::Hex(0x2F4670));
+    for (float wx : {52.0f, 112.0f}) {
+        painter.FillRect(wx, 110, 20, 18, Rgba::Hex(0x9ED6E8));
+    }
+    painter.FillRect(116, 58, 14, 26, Rgba::Hex(0x7A4536));
+    Percent(painter, 222, 92, 110, 14, Palette::gold);
+    Symbols::Arrow(painter, UnitBox{262, 18, 46}, true, Palette::loss);
+    Symbols::Arrow(painter, UnitBox{176, 26, 30}, true, Palette::loss.Lighter(0.2f));
+    Coin(painter, 188, 172, 12);
+    Coin(painter, 214, 178, 9);
+}
+
+void Robot(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xBDEBE4), Rgba::Hex(0x7CC8C0));
+    painter.FillRect(0, 170, kW, 30, Rgba::Hex(0x4E9E96));
+    const Rgba metal = Rgba::Hex(0xE8EEF2);
+    const Rgba shade = Rgba::Hex(0xA8B6C0);
+    painter.Line(Point{110, 40}, Point{110, 18}, 4, shade);
+    painter.FillCircle(110, 16, 8, Palette::loss);
+    painter.FillRoundedRect(60, 150, 100, 50, 18, shade);
+    painter.ShadowRoundedRect(54, 44, 116, 100, 24, 8, Rgba{0, 40, 40, 70});
+    painter.FillRoundedRect(50, 38, 120, 104, 26, metal);
+    painter.FillRoundedRect(40, 72, 14, 34, 6, shade);
+    painter.FillRoundedRect(166, 72, 14, 34, 6, shade);
+    painter.FillRoundedRect(64, 54, 92, 58, 16, Rgba::Hex(0x22343C));
+    for (float ex : {90.0f, 130.0f}) {
+        painter.FillCircle(ex, 78, 11, Rgba::Hex(0x6FF0D8));
+        painter.FillCircle(ex + 3, 75, 3.5f, Palette::white);
+    }
+    painter.Arc(110, 90, 16, Radians(20), Radians(160), 4, Rgba::Hex(0x6FF0D8));
+    painter.FillRoundedRect(86, 120, 48, 12, 4, shade);
+    for (int i = 1; i < 4; ++i) {
+        painter.Line(Point{86 + i * 12.0f, 120}, Point{86 + i * 12.0f, 132}, 2, metal);
+    }
+    // It has written a musical.
+    Symbols::SpeechBubble(painter, UnitBox{192, 20, 110}, Palette::white, Rgba::Hex(0x7CC8C0));
+    const Rgba note = Rgba::Hex(0x3A2A58);
+    for (const Point n : {Point{226, 78}, Point{262, 66}}) {
+        painter.FillEllipse(n.x, n.y, 9, 7, note);
+        painter.Line(Point{n.x + 8, n.y}, Point{n.x + 8, n.y - 34}, 3, note);
+    }
+    painter.Line(Point{234, 44}, Point{270, 32}, 6, note);
+    Symbols::Star(painter, UnitBox{34, 10, 22}, Palette::gold);
+    Symbols::Star(painter, UnitBox{180, 148, 18}, Palette::gold);
+}
+
+void Launchpad(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x2A2E4A), Rgba::Hex(0x6A4A5A));
+    painter.FillRect(0, 172, kW, 28, Rgba::Hex(0x3A3236));
+    // The tower.
+    const Rgba steel = Rgba::Hex(0x9A8F98);
+    painter.FillRect(40, 40, 8, 132, steel);
+    painter.FillRect(72, 40, 8, 132, steel);
+    for (int i = 0; i < 6; ++i) {
+        const float y = 40 + i * 22.0f;
+        painter.Line(Point{44, y}, Point{76, y + 22}, 3, steel);
+        painter.Line(Point{76, y}, Point{44, y + 22}, 3, steel);
+    }
+    painter.FillRect(30, 36, 60, 8, steel.Lighter(0.2f));
+    // The explosion: a cloud of smoke with fire at its heart.
+    const Point blast{196, 112};
+    painter.FillCircle(blast.x, blast.y, 90,
+                       Paint::Radial(blast, 90, Rgba{255, 200, 120, 120}, Rgba{255, 120, 80, 0}));
+    const Rgba smoke = Rgba::Hex(0xB9AEB2);
+    for (const Point p : {Point{150, 150}, Point{236, 150}, Point{196, 160}, Point{166, 118},
+                          Point{228, 112}, Point{196, 84}}) {
+        painter.FillCircle(p.x, p.y, 30, smoke);
+    }
+    Symbols::Flame(painter, UnitBox{152, 70, 88}, Rgba::Hex(0xFF8A3D), Rgba::Hex(0xFFD35C));
+    // Bits of rocket, and the famous sandwich.
+    painter.FillRoundedRect(96, 30, 16, 40, 7, Palette::white);
+    painter.FillPolygon({{96, 34}, {104, 14}, {112, 34}}, Palette::loss);
+    Path fin;
+    fin.AddPolygon({{0, 0}, {22, 6}, {4, 18}});
+    painter.FillPath(fin.Rotated(0, 0, Radians(30)).Translated(270, 34), Rgba::Hex(0x3FA7D6));
+    Path sandwich;
+    sandwich.AddPolygon({{0, 0}, {44, 0}, {0, 34}});
+    const Path placed = sandwich.Rotated(0, 0, Radians(-18)).Translated(244, 48);
+    painter.FillPath(placed.Translated(0, 6), Rgba::Hex(0xE9C48A));
+    painter.FillPath(placed.Translated(0, 3), Rgba::Hex(0x6FB37F));
+    painter.FillPath(placed, Rgba::Hex(0xF7E2B5));
+}
+
+void Sofa(Painter& painter) {
+    painter.FillRect(0, 0, kW, kH, Rgba::Hex(0xE9D8C2));
+    painter.FillRect(0, 160, kW, 40, Rgba::Hex(0xA8724D));
+    // A window with the rain outside.
+    painter.FillRoundedRect(196, 16, 104, 84, 6, Rgba::Hex(0xFFF6EA));
+    painter.FillRect(204, 24, 88, 68, Rgba::Hex(0x8FA4B8));
+    Cloud(painter, 214, 44, 0.6f, Rgba::Hex(0x6F8296));
+    painter.SetClip(204, 24, 88, 68);
+    ArtRandom random(41);
+    Rain(painter, random, 40, Rgba{230, 240, 255, 170});
+    painter.ResetClip();
+    painter.Line(Point{248, 24}, Point{248, 92}, 4, Rgba::Hex(0xFFF6EA));
+    // The sofa.
+    const Rgba cloth = Rgba::Hex(0x3FA7D6);
+    painter.ShadowRoundedRect(24, 150, 200, 22, 10, 8, Rgba{60, 30, 20, 70});
+    painter.FillRoundedRect(30, 84, 180, 60, 18, cloth.Darker(0.12f));
+    painter.FillRoundedRect(20, 110, 200, 50, 16, cloth);
+    painter.FillRoundedRect(12, 100, 30, 60, 14, cloth.Darker(0.06f));
+    painter.FillRoundedRect(198, 100, 30, 60, 14, cloth.Darker(0.06f));
+    painter.FillRect(34, 158, 8, 12, Rgba::Hex(0x5A3A2A));
+    painter.FillRect(198, 158, 8, 12, Rgba::Hex(0x5A3A2A));
+    // A new puppy, curled up.
+    const Rgba fur = Rgba::Hex(0xD9A066);
+    painter.FillEllipse(82, 108, 34, 18, fur);
+    painter.FillCircle(56, 98, 16, fur);
+    painter.FillEllipse(46, 92, 7, 12, fur.Darker(0.25f));
+    painter.FillCircle(52, 98, 2.5f, Palette::textInk);
+    painter.FillCircle(42, 104, 3.5f, Palette::textInk);
+    painter.Arc(112, 104, 12, Radians(-60), Radians(60), 5, fur);
+    GamePad(painter, 160, 120, 0.7f, Rgba::Hex(0x3A3A48));
+}
+
+void Strike(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xC9D6E0), Rgba::Hex(0xEEF2F4));
+    painter.FillRect(0, 150, kW, 50, Rgba::Hex(0x8C8E94));
+    painter.FillRect(0, 150, kW, 6, Rgba::Hex(0xB8BAC0));
+    // A closed station gate.
+    for (float x = 170; x < 310; x += 14.0f) {
+        painter.FillRect(x, 70, 4, 82, Rgba::Hex(0x4A4E58));
+    }
+    painter.FillRect(166, 66, 144, 8, Rgba::Hex(0x4A4E58));
+    painter.FillRect(166, 110, 144, 6, Rgba::Hex(0x4A4E58));
+    painter.FillRoundedRect(206, 30, 70, 28, 6, Rgba::Hex(0x2F4670));
+    StrokeFont::Draw(painter, "SHUT", 218, 37, 14, 3, Palette::white);
+    // The picket sign.
+    painter.FillRect(84, 70, 8, 94, Rgba::Hex(0xA8724D));
+    painter.ShadowRoundedRect(30, 24, 118, 58, 6, 6, Rgba{0, 0, 0, 60});
+    painter.FillRoundedRect(26, 18, 124, 58, 6, Palette::white);
+    painter.StrokeRoundedRect(26, 18, 124, 58, 6, 4, Palette::loss);
+    StrokeFont::Draw(painter, "STRIKE", 38, 36, 20, 4, Palette::loss);
+    // Everyone cycles instead.
+    const Rgba frame = Rgba::Hex(0xE0557A);
+    const Rgba tyre = Rgba::Hex(0x2A2A30);
+    painter.StrokeCircle(120, 164, 20, 4, tyre);
+    painter.StrokeCircle(186, 164, 20, 4, tyre);
+    painter.Polyline({{120, 164}, {142, 136}, {176, 136}, {186, 164}}, 4, frame);
+    painter.Polyline({{142, 136}, {152, 164}, {176, 136}}, 4, frame);
+    painter.Line(Point{152, 164}, Point{120, 164}, 4, frame);
+    painter.Line(Point{176, 136}, Point{172, 124}, 4, tyre);
+    painter.Line(Point{164, 124}, Point{180, 124}, 4, tyre);
+    painter.Line(Point{142, 136}, Point{138, 128}, 4, tyre);
+    painter.FillRoundedRect(128, 124, 20, 6, 3, tyre);
+    Symbols::Megaphone(painter, UnitBox{250, 120, 56}, Palette::gold, Palette::goldDark);
+}
+
+void Exam(Painter& painter) {
+    painter.FillRect(0, 0, kW, kH, Rgba::Hex(0x6A8F6A));
+    painter.AddNoise(0, 0, kW, kH, 0.06f, 24, 51u);
+    // The paper, a little askew.
+    Path paper;
+    paper.AddRoundedRect(-70, -84, 140, 168, 4);
+    const Path sheet = paper.Rotated(0, 0, Radians(-6)).Translated(112, 104);
+    painter.ShadowPath(sheet.Translated(4, 6), 6, Rgba{0, 0, 0, 80});
+    painter.FillPath(sheet, Palette::white);
+    const float c = std::cos(Radians(-6));
+    const float s = std::sin(Radians(-6));
+    const auto at = [&](float x, float y) {
+        return Point{112 + x * c - y * s, 104 + x * s + y * c};
+    };
+    for (int i = 0; i < 9; ++i) {
+        const float y = -52 + i * 14.0f;
+        painter.Line(at(-54, y), at(i % 3 == 2 ? 10.0f : 54.0f, y), 3, Rgba::Hex(0xC9C2D6));
+    }
+    painter.Line(at(-54, -68), at(10, -68), 5, Rgba::Hex(0x5A5060));
+    // The grade, in red.
+    const Point grade = at(30, 40);
+    StrokeFont::Draw(painter, "C", grade.x - 14, grade.y - 24, 44, 7, Palette::loss);
+    painter.Line(Point{grade.x - 22, grade.y + 30}, Point{grade.x + 22, grade.y + 26}, 5,
+                 Palette::loss);
+    // The pen that gave it.
+    Path pen;
+    pen.AddRoundedRect(-8, -60, 16, 110, 6);
+    pen.AddPolygon({{-8, 48}, {8, 48}, {0, 66}});
+    painter.FillPath(pen.Rotated(0, 0, Radians(28)).Translated(230, 110), Palette::loss);
+    Symbols::Mortarboard(painter, UnitBox{238, 16, 72}, Rgba::Hex(0x2A2A30), Palette::gold);
+}
+
+void Shutters(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xB6BCC8), Rgba::Hex(0xDADDE3));
+    painter.FillRect(0, 176, kW, 24, Rgba::Hex(0x8C8E94));
+    // The old store front.
+    painter.FillRect(16, 20, 288, 156, Rgba::Hex(0xC8674A));
+    painter.FillRect(16, 20, 288, 10, Rgba::Hex(0xA8523A));
+    painter.FillRect(28, 38, 264, 34, Rgba::Hex(0x2E3A4F));
+    StrokeFont::Draw(painter, "CLOSING DOWN", 42, 46, 18, 3.5f, Palette::gold);
+    const Rgba shutter = Rgba::Hex(0xB8BCC8);
+    for (float x : {30.0f, 166.0f}) {
+        painter.FillRect(x, 82, 124, 94, shutter);
+        for (float y = 86; y < 176; y += 8.0f) {
+            painter.FillRect(x, y, 124, 2, shutter.Darker(0.2f));
+        }
+        painter.FillRoundedRect(x + 54, 168, 16, 6, 3, Rgba::Hex(0x4A4E58));
+    }
+    // The very last sale.
+    Path sign;
+    sign.AddRoundedRect(-40, -18, 80, 36, 4);
+    const Path placed = sign.Rotated(0, 0, Radians(-10)).Translated(228, 122);
+    painter.FillPath(placed, Palette::gold);
+    StrokeFont::Draw(painter, "SALE", 206, 112, 16, 3.5f, Palette::loss);
+    painter.Line(Point{60, 110}, Point{124, 150}, 5, Rgba::Hex(0xE0557A).WithAlpha(0.8f));
+    painter.Line(Point{124, 110}, Point{60, 150}, 5, Rgba::Hex(0xE0557A).WithAlpha(0.8f));
+}
+
+void Remote(Painter& painter) {
+    painter.FillRect(0, 0, kW, kH, Rgba::Hex(0x3A3050));
+    painter.FillRect(0, 156, kW, 44, Rgba::Hex(0x5A3A2A));
+    // The television, full of services nobody watches.
+    painter.FillRoundedRect(40, 150, 160, 8, 3, Rgba::Hex(0x2A2A30));
+    painter.FillRect(112, 134, 16, 18, Rgba::Hex(0x2A2A30));
+    painter.ShadowRoundedRect(30, 18, 180, 118, 8, 10, Rgba{0, 0, 0, 120});
+    painter.FillRoundedRect(26, 14, 188, 122, 8, Rgba::Hex(0x1E1E24));
+    painter.FillRoundedRect(34, 22, 172, 106, 4, Rgba::Hex(0x26304A));
+    const Rgba tiles[] = {Rgba::Hex(0xE0557A), Rgba::Hex(0x3FA7D6), Rgba::Hex(0xF5C04A),
+                          Rgba::Hex(0x5DAE4B), Rgba::Hex(0xEE8626), Rgba::Hex(0x9A6ACF)};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const int k = (row * 4 + col) % 6;
+            painter.FillRoundedRect(42 + col * 40.0f, 30 + row * 32.0f, 34, 26, 4,
+                                    tiles[k].Darker(0.35f));
+        }
+    }
+    Symbols::Cross(painter, UnitBox{84, 36, 72}, Palette::loss);
+    // The remote, and someone asleep.
+    Path remote;
+    remote.AddRoundedRect(-14, -46, 28, 92, 12);
+    painter.FillPath(remote.Rotated(0, 0, Radians(24)).Translated(262, 140), Rgba::Hex(0x2A2A30));
+    painter.FillCircle(272, 118, 6, Palette::loss);
+    for (int i = 0; i < 3; ++i) {
+        painter.FillCircle(256 - i * 6.0f, 146 + i * 12.0f, 3.5f, Rgba::Hex(0x8A90A0));
+    }
+    StrokeFont::Draw(painter, "Z", 236, 28, 26, 4, Palette::cream);
+    StrokeFont::Draw(painter, "Z", 268, 58, 18, 3, Palette::cream.WithAlpha(0.8f));
+    StrokeFont::Draw(painter, "Z", 290, 80, 12, 2.5f, Palette::cream.WithAlpha(0.6f));
+}
+
+void Sleep(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x141B3C), Rgba::Hex(0x30407A));
+    ArtRandom random(29);
+    for (int i = 0; i < 36; ++i) {
+        painter.FillCircle(random.Uniform(4, kW - 4), random.Uniform(4, 120),
+                           random.Uniform(0.6f, 1.8f), Rgba{255, 246, 220, 210});
+    }
+    Path moon;
+    moon.MoveTo(92, 26).CubicTo(40, 18, 20, 104, 98, 102).CubicTo(58, 92, 50, 40, 92, 26).Close();
+    painter.FillPath(moon, Rgba::Hex(0xFFF1B8));
+    // The ring that keeps the score.
+    const Point ring{214, 112};
+    painter.FillCircle(ring.x, ring.y, 70,
+                       Paint::Radial(ring, 70, Rgba{120, 200, 255, 80}, Rgba{120, 200, 255, 0}));
+    painter.StrokeCircle(ring.x, ring.y + 4, 50, 16, Rgba{0, 0, 0, 70});
+    painter.StrokeCircle(ring.x, ring.y, 50, 16, Rgba::Hex(0xB8BCC8));
+    painter.Arc(ring.x, ring.y, 50, Radians(200), Radians(280), 5, Rgba{255, 255, 255, 160});
+    painter.Arc(ring.x, ring.y, 70, Radians(-90), Radians(130), 6, Palette::neutral);
+    painter.Arc(ring.x, ring.y, 70, Radians(130), Radians(270), 6, Rgba{255, 255, 255, 40});
+    StrokeFont::Draw(painter, "62", ring.x - 20, ring.y - 14, 28, 5, Palette::cream);
+}
+
+void Banana(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xDCE8F0), Rgba::Hex(0xB8CCDA));
+    painter.FillRect(0, 152, kW, 48, Rgba::Hex(0x8C5A3B));
+    painter.FillRect(0, 152, kW, 6, Rgba::Hex(0xA8724D));
+    // The computer, and its decision.
+    painter.FillRect(82, 128, 20, 26, Rgba::Hex(0x8A90A0));
+    painter.FillRoundedRect(60, 148, 64, 8, 4, Rgba::Hex(0x8A90A0));
+    painter.ShadowRoundedRect(22, 22, 140, 106, 8, 8, Rgba{0, 0, 0, 80});
+    painter.FillRoundedRect(18, 18, 148, 112, 8, Rgba::Hex(0x3C4150));
+    painter.FillRoundedRect(26, 26, 132, 94, 4, Rgba::Hex(0x1F2D3A));
+    Path banana;
+    banana.MoveTo(44, 56).QuadTo(84, 132, 140, 46).QuadTo(80, 100, 44, 56).Close();
+    painter.FillPath(banana, Rgba::Hex(0xF5D547));
+    painter.Polyline({{52, 64}, {88, 86}, {132, 58}}, 2, Rgba::Hex(0xE0B93A));
+    painter.FillRoundedRect(136, 38, 8, 14, 3, Rgba::Hex(0x6A4A2A));
+    Symbols::Star(painter, UnitBox{130, 28, 18}, Palette::gold);
+    // The goose, delighted with its mortgage.
+    const Rgba goose = Palette::white;
+    painter.ShadowEllipse(246, 182, 46, 8, 5, Rgba{0, 0, 0, 60});
+    painter.FillEllipse(244, 146, 44, 30, goose);
+    painter.FillPolygon({{282, 138}, {306, 126}, {296, 150}}, goose);
+    painter.Polyline({{214, 134}, {204, 100}, {210, 70}}, 18, goose);
+    painter.FillCircle(212, 64, 15, goose);
+    painter.FillPolygon({{198, 60}, {174, 68}, {198, 72}}, Rgba::Hex(0xFF8A3D));
+    painter.FillCircle(208, 60, 3, Palette::textInk);
+    painter.Arc(248, 146, 24, Radians(200), Radians(320), 4, Rgba::Hex(0xD8DCE4));
+    painter.Line(Point{236, 176}, Point{234, 190}, 4, Rgba::Hex(0xFF8A3D));
+    painter.Line(Point{256, 176}, Point{258, 190}, 4, Rgba::Hex(0xFF8A3D));
+    Coin(painter, 290, 40, 14);
+}
+
+void Moon(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x0E1228), Rgba::Hex(0x262B52));
+    ArtRandom random(37);
+    for (int i = 0; i < 50; ++i) {
+        painter.FillCircle(random.Uniform(4, kW - 4), random.Uniform(4, kH - 4),
+                           random.Uniform(0.5f, 1.6f), Rgba{255, 246, 220, 200});
+    }
+    const Point moon{110, 108};
+    painter.FillCircle(moon.x, moon.y, 96,
+                       Paint::Radial(moon, 96, Rgba{255, 250, 220, 60}, Rgba{255, 250, 220, 0}));
+    painter.FillCircle(moon.x, moon.y, 78,
+                       Paint::Radial(Point{86, 84}, 110, Rgba::Hex(0xF4F1E4), Rgba::Hex(0xB8B4A8)));
+    const float craters[][3] = {
+        {82, 74, 14}, {140, 92, 10}, {104, 140, 18}, {66, 120, 8}, {146, 136, 7}};
+    for (const auto& c : craters) {
+        painter.FillCircle(c[0], c[1], c[2], Rgba::Hex(0xA8A498));
+        painter.FillCircle(c[0] + c[2] * 0.2f, c[1] + c[2] * 0.2f, c[2] * 0.8f,
+                           Rgba::Hex(0xC8C4B6));
+    }
+    // Ice, found.
+    for (const Point cube : {Point{98, 96}, Point{118, 104}}) {
+        painter.FillRoundedRect(cube.x - 10, cube.y - 10, 20, 20, 4, Rgba{190, 235, 255, 220});
+        painter.FillRoundedRect(cube.x - 6, cube.y - 7, 7, 5, 2, Rgba{255, 255, 255, 200});
+    }
+    // And the first lunar gin and tonic, waiting for it.
+    Path glass;
+    glass.MoveTo(222, 70).LineTo(282, 70).LineTo(272, 170).LineTo(232, 170).Close();
+    painter.FillPath(glass, Rgba{200, 230, 255, 70});
+    Path drink;
+    drink.MoveTo(226, 104).LineTo(278, 104).LineTo(272, 166).LineTo(232, 166).Close();
+    painter.FillPath(drink, Rgba{220, 245, 235, 150});
+    painter.StrokePath(glass, 3, Rgba{230, 245, 255, 200});
+    painter.FillCircle(264, 100, 16, Rgba::Hex(0xF5E04A));
+    painter.FillCircle(264, 100, 12, Rgba::Hex(0xFFF3A8));
+    for (int i = 0; i < 6; ++i) {
+        painter.FillCircle(238 + i * 6.0f, 150 - i * 7.0f, 2.2f, Rgba{255, 255, 255, 180});
+    }
+    Symbols::Rocket(painter, UnitBox{262, 10, 40}, Palette::cream, Rgba::Hex(0x3FA7D6),
+                    Rgba::Hex(0xFF8A3D));
+}
+
+void Flood(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x6F7F90), Rgba::Hex(0xA8B4C0));
+    Cloud(painter, 30, 30, 1.1f, Rgba::Hex(0x5A6878));
+    Cloud(painter, 190, 22, 1.3f, Rgba::Hex(0x4E5C6C));
+    const Rgba bricks[] = {Rgba::Hex(0xC8674A), Rgba::Hex(0xD98C5F), Rgba::Hex(0xB85C4A),
+                           Rgba::Hex(0xC97A52)};
+    for (int i = 0; i < 4; ++i) {
+        const float x = 10 + i * 76.0f;
+        painter.FillPolygon({{x - 2, 76}, {x + 36, 52}, {x + 74, 76}}, Rgba::Hex(0x4A3A40));
+        painter.FillRect(x, 74, 72, 110, bricks[i]);
+        for (float wx : {x + 10, x + 42}) {
+            painter.FillRect(wx, 88, 20, 24, Rgba::Hex(0xFFF3DE));
+            painter.FillRect(wx + 2, 90, 16, 20, Rgba::Hex(0x9ED6E8));
+        }
+    }
+    ArtRandom random(43);
+    Rain(painter, random, 70, Rgba{230, 240, 255, 130});
+    // The river, up to the windows.
+    std::vector<Point> surface;
+    for (int k = 0; k <= 32; ++k) {
+        surface.push_back(Point{k * 10.0f, 128 + 4 * std::sin(k * 0.9f)});
+    }
+    std::vector<Point> water = surface;
+    water.push_back(Point{kW, kH});
+    water.push_back(Point{0, kH});
+    painter.FillPolygon(water, Rgba{60, 120, 170, 215});
+    painter.Polyline(surface, 3, Rgba{200, 230, 255, 200});
+    // A bus stop, mostly underwater, and a duck enjoying it.
+    painter.FillRect(262, 70, 6, 70, Rgba::Hex(0x4A4E58));
+    painter.FillCircle(265, 66, 14, Palette::loss);
+    painter.FillCircle(265, 66, 9, Palette::white);
+    const Rgba duck = Rgba::Hex(0xF5C04A);
+    painter.FillEllipse(150, 138, 20, 11, duck);
+    painter.FillCircle(164, 124, 9, duck);
+    painter.FillPolygon({{171, 122}, {182, 125}, {171, 128}}, Rgba::Hex(0xFF8A3D));
+    painter.FillCircle(166, 121, 1.8f, Palette::textInk);
+    for (int i = 0; i < 3; ++i) {
+        painter.Arc(150, 148, 24 + i * 10.0f, Radians(20), Radians(160), 2,
+                    Rgba{220, 240, 255, 120});
+    }
+}
+
+void Budget(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xCDEBC4), Rgba::Hex(0x8FCB8A));
+    painter.FillRect(0, 172, kW, 28, Rgba::Hex(0x5A8F52));
+    // The red despatch box, held up for the cameras.
+    painter.ShadowRoundedRect(44, 70, 134, 88, 8, 8, Rgba{20, 40, 20, 80});
+    painter.FillRoundedRect(94, 44, 34, 16, 6, Rgba::Hex(0x7A2A24));
+    painter.FillRoundedRect(100, 50, 22, 10, 3, Rgba::Hex(0xCDEBC4));
+    painter.FillRoundedRect(40, 60, 142, 92, 8, Rgba::Hex(0xB8322A));
+    painter.FillRoundedRect(40, 60, 142, 18, 8, Rgba::Hex(0xCC4A3A));
+    painter.FillCircle(111, 112, 24, Palette::gold);
+    Symbols::Leaf(painter, UnitBox{95, 96, 32}, Rgba::Hex(0x2E9E4F), Rgba::Hex(0x1F6B3A));
+    // What it pays for: a heat pump and an e-bike.
+    painter.FillRoundedRect(212, 96, 78, 66, 6, Rgba::Hex(0xEEF2F4));
+    painter.StrokeCircle(251, 129, 24, 4, Rgba::Hex(0x8A90A0));
+    for (int i = 0; i < 4; ++i) {
+        const float a = Radians(i * 90.0f + 20);
+        painter.Line(Point{251, 129}, Point{251 + 20 * std::cos(a), 129 + 20 * std::sin(a)}, 6,
+                     Rgba::Hex(0xA8B6C0));
+    }
+    painter.FillCircle(251, 129, 5, Rgba::Hex(0x8A90A0));
+    painter.FillRect(226, 162, 8, 10, Rgba::Hex(0x8A90A0));
+    painter.FillRect(270, 162, 8, 10, Rgba::Hex(0x8A90A0));
+    Symbols::Bolt(painter, UnitBox{276, 30, 32}, Palette::gold);
+    Symbols::Leaf(painter, UnitBox{198, 20, 40}, Rgba::Hex(0x3DB368), Rgba::Hex(0x1F6B3A));
+    Symbols::Leaf(painter, UnitBox{20, 16, 30}, Rgba::Hex(0x3DB368), Rgba::Hex(0x1F6B3A));
+}
+
+void Kibble(Painter& painter) {
+    Sky(painter, Rgba::Hex(0xF6E3D0), Rgba::Hex(0xEBCBAE));
+    painter.FillRect(0, 160, kW, 40, Rgba::Hex(0xC9A27E));
+    // The luxury bag, a little too proud of itself.
+    Path bag;
+    bag.MoveTo(40, 40).LineTo(140, 40).LineTo(150, 168).LineTo(30, 168).Close();
+    painter.ShadowPath(bag.Translated(4, 6), 6, Rgba{60, 30, 20, 70});
+    painter.FillPath(bag, Rgba::Hex(0x2E2540));
+    painter.FillRect(40, 40, 100, 12, Rgba::Hex(0x3E3456));
+    painter.FillRoundedRect(50, 74, 80, 56, 6, Palette::gold);
+    Symbols::Crown(painter, UnitBox{74, 80, 32}, Rgba::Hex(0x2E2540), Palette::goldDark);
+    painter.FillRoundedRect(60, 116, 60, 6, 3, Rgba::Hex(0x2E2540));
+    // The very ordinary food that came out of it.
+    painter.ShadowEllipse(228, 170, 62, 10, 6, Rgba{60, 30, 20, 70});
+    painter.FillEllipse(228, 156, 62, 20, Rgba::Hex(0xE0557A));
+    painter.FillEllipse(228, 150, 50, 13, Rgba::Hex(0xB8405E));
+    ArtRandom random(47);
+    for (int i = 0; i < 22; ++i) {
+        const float x = 228 + random.Uniform(-40, 40);
+        const float y = 146 + random.Uniform(-8, 4);
+        painter.FillCircle(x, y, random.Uniform(4, 6), Rgba::Hex(0x8A5A34));
+    }
+    // And the owner's question.
+    painter.FillCircle(236, 64, 34, Palette::white);
+    painter.Arc(236, 54, 12, Radians(180), Radians(450), 6, Palette::loss);
+    painter.Line(Point{236, 66}, Point{236, 74}, 6, Palette::loss);
+    painter.FillCircle(236, 86, 4, Palette::loss);
+}
+
+void Trophy(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x3A2A58), Rgba::Hex(0x6A3F7C));
+    Path rays;
+    for (int i = 0; i < 12; ++i) {
+        const float a0 = Radians(i * 30.0f);
+        const float a1 = a0 + Radians(12);
+        rays.AddPolygon({{160, 90},
+                         {160 + 300 * std::cos(a0), 90 + 300 * std::sin(a0)},
+                         {160 + 300 * std::cos(a1), 90 + 300 * std::sin(a1)}});
+    }
+    painter.FillPath(rays, Rgba{255, 255, 255, 24});
+    // The cup.
+    const Rgba gold = Palette::gold;
+    const Rgba shade = Palette::goldDark;
+    painter.StrokeEllipse(112, 64, 18, 24, 7, shade);
+    painter.StrokeEllipse(208, 64, 18, 24, 7, shade);
+    Path cup;
+    cup.MoveTo(116, 30).LineTo(204, 30).CubicTo(204, 96, 184, 118, 160, 118);
+    cup.CubicTo(136, 118, 116, 96, 116, 30).Close();
+    painter.FillPath(cup, Paint::Linear(Point{116, 0}, gold.Lighter(0.2f), Point{204, 0}, shade));
+    painter.FillRect(152, 116, 16, 24, shade);
+    painter.FillRoundedRect(124, 138, 72, 14, 4, gold);
+    painter.FillRoundedRect(114, 150, 92, 22, 4, Rgba::Hex(0x5A3A2A));
+    // The badger who won it.
+    painter.FillEllipse(160, 66, 26, 22, Rgba::Hex(0x4A4A52));
+    painter.FillEllipse(160, 62, 7, 22, Palette::white);
+    for (float ex : {150.0f, 170.0f}) {
+        painter.FillCircle(ex, 64, 3, Palette::textInk);
+    }
+    painter.FillCircle(160, 82, 4, Palette::textInk);
+    painter.FillCircle(138, 48, 6, Rgba::Hex(0x4A4A52));
+    painter.FillCircle(182, 48, 6, Rgba::Hex(0x4A4A52));
+    GamePad(painter, 252, 150, 0.7f, Rgba::Hex(0x3FA7D6));
+    GamePad(painter, 62, 156, 0.6f, Rgba::Hex(0xE0557A));
+    ArtRandom random(53);
+    Confetti(painter, random, 36, 6, 130);
+}
+
+void Pound(Painter& painter) {
+    Sky(painter, Rgba::Hex(0x5A3A4A), Rgba::Hex(0x9A5A5A));
+    // A flight of stairs, and the pound on its way down them.
+    const Rgba step = Rgba::Hex(0x3A2634);
+    for (int i = 0; i < 5; ++i) {
+        painter.FillRect(i * 64.0f, 60 + i * 28.0f, kW - i * 64.0f, 28, step.Lighter(i * 0.05f));
+    }
+    Path sign;
+    sign.AddCircle(0, 0, 38);
+    const Path coin = sign.Translated(212, 96);
+    painter.ShadowPath(coin.Translated(4, 6), 6, Rgba{0, 0, 0, 90});
+    painter.FillPath(coin, Palette::gold);
+    painter.StrokeCircle(212, 96, 32, 3, Palette::goldDark);
+    StrokeFont::Draw(painter, "\xC2\xA3", 198, 76, 40, 6, Palette::goldDark);
+    for (int i = 0; i < 3; ++i) {
+        painter.Arc(212, 96, 48 + i * 8.0f, Radians(200), Radians(250), 3,
+                    Palette::white.WithAlpha(0.35f - i * 0.1f));
+    }
+    Symbols::Arrow(painter, UnitBox{264, 130, 48}, false, Palette::loss);
+    // The croissant that now costs a fiver.
+    Path croissant;
+    croissant.MoveTo(24, 52).QuadTo(70, -20, 116, 52).QuadTo(70, 44, 24, 52).Close();
+    painter.FillPath(croissant, Rgba::Hex(0xE2A24E));
+    for (float x : {52.0f, 70.0f, 88.0f}) {
+        painter.Line(Point{x, 22}, Point{x + (x - 70) * 0.3f, 38}, 3, Rgba::Hex(0xB8792E));
+    }
+    painter.FillRoundedRect(122, 10, 54, 26, 5, Palette::white);
+    painter.Line(Point{122, 23}, Point{110, 32}, 2, Palette::white);
+    StrokeFont::Draw(painter, std::string("\xC2\xA3") + "5", 132, 15, 16, 3.5f, Palette::loss);
+}
+
 ArtPiece MakePicture(const std::string& name, const std::function<void(Painter&)>& draw) {
     ArtPiece piece{"picture/" + name,
                    Bitmap(PictureArtist::kPictureWidth, PictureArtist::kPictureHeight),
@@ -639,10 +1229,35 @@ ArtPiece TableWood() {
 std::vector<ArtPiece> PictureArtist::DrawAll() {
     std::vector<ArtPiece> pieces;
     const std::pair<const char*, std::function<void(Painter&)>> pictures[] = {
-        {"boom", Boom},   {"crash", Crash},         {"lawsuit", Lawsuit},
-        {"party", Party}, {"landlord", Landlord},   {"regulator", Regulator},
-        {"press", Press}, {"rocket", RocketLaunch}, {"hack", Hack},
-        {"pitch", Pitch}, {"coffee", Coffee},
+        {"boom", Boom},
+        {"crash", Crash},
+        {"lawsuit", Lawsuit},
+        {"party", Party},
+        {"landlord", Landlord},
+        {"regulator", Regulator},
+        {"press", Press},
+        {"rocket", RocketLaunch},
+        {"hack", Hack},
+        {"pitch", Pitch},
+        {"coffee", Coffee},
+        // The global events' own pictures.
+        {"heatwave", Heatwave},
+        {"rates", Rates},
+        {"robot", Robot},
+        {"launchpad", Launchpad},
+        {"sofa", Sofa},
+        {"strike", Strike},
+        {"exam", Exam},
+        {"shutters", Shutters},
+        {"remote", Remote},
+        {"sleep", Sleep},
+        {"banana", Banana},
+        {"moon", Moon},
+        {"flood", Flood},
+        {"budget", Budget},
+        {"kibble", Kibble},
+        {"trophy", Trophy},
+        {"pound", Pound},
     };
     for (const auto& picture : pictures) {
         pieces.push_back(MakePicture(picture.first, picture.second));

@@ -9,7 +9,9 @@ namespace app {
 // Illustrations: the event and story pictures, the newspaper front page, the four growth pictures
 // of the firm's success plant and the table top.
 // - "picture/<name>" (kPictureWidth x kPictureHeight, rounded corners): boom, crash, lawsuit,
-//   party, landlord, regulator, press, rocket, hack, pitch, coffee.
+//   party, landlord, regulator, press, rocket, hack, pitch, coffee; and the global events'
+//   heatwave, rates, robot, launchpad, sofa, strike, exam, shutters, remote, sleep, banana, moon,
+//   flood, budget, kibble, trophy, pound.
 // - "newspaper/page" (kPageWidth x kPageHeight): masthead, rules, a photo and columns of text;
 //   the headline is written over kHeadline and the body text over kBody (x, y, width, height
 //   in page pixels), both left clear.

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "app/art/Palette.h"
+#include "app/render/FontLibrary.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/input/PointerDispatcher.h"
+#include "engine/stores/DisplayPreferences.h"
 
 namespace app {
 
@@ -76,6 +78,7 @@ void Renderer::Draw(engine::Scene& scene) {
     SDL_Color background;
     const DrawList::Spaces spaces = MapSpaces(scene, width, height, background);
     text_.BeginFrame();
+    widgets_.SetTextScale(engine::DisplayPreferences::TextScale(scene.Preferences()));
     batch_.ResetStats();
 
     batch_.SetClip(nullptr);
@@ -104,6 +107,54 @@ void Renderer::Draw(engine::Scene& scene) {
     stats_.items = static_cast<int>(list_.Items().size());
     stats_.drawCalls = batch_.DrawCalls();
     stats_.cachedTexts = text_.Size();
+}
+
+void Renderer::DrawNote(const std::string& text, float alpha) {
+    int width = 0;
+    int height = 0;
+    if (text.empty() || !(alpha > 0.0f) ||
+        SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    geometry_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    const engine::Rect view = geometry_.Viewport();
+    const float k = geometry_.CanvasScale();
+    DrawItem item;
+    item.toPixels = {k, 0.0f, 0.0f, -k, view.min.x, static_cast<float>(height) - view.min.y};
+    item.spaceToPixels = item.toPixels;
+    item.pixelsPerUnit = {k, k};
+    item.alpha = std::fmin(alpha, 1.0f);
+    item.isScreenSpace = true;
+    item.layer = 1;
+
+    // Reference pixels: a pill as wide as the line, up to most of the screen.
+    WidgetPainter::TextStyle style;
+    style.colour = scenes::SceneStyle::onDark;
+    style.fontSize = 30.0f;
+    style.minFontSize = 20.0f;
+    style.wrap = false;
+    const float padding = 36.0f;
+    float textWidth = engine::Input::kReferenceWidth * 0.8f;
+    const float shownSize = style.fontSize * widgets_.TextScale();
+    if (TTF_Font* font = text_.Fonts().Get(static_cast<int>(std::lround(shownSize * k)), false)) {
+        int w = 0;
+        int h = 0;
+        if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) {
+            textWidth = std::fmin(textWidth, static_cast<float>(w) / k + 4.0f);
+        }
+    }
+    const float pillHeight = shownSize * 1.9f;
+    const engine::Rect pill{{(engine::Input::kReferenceWidth - textWidth) * 0.5f - padding, 56.0f},
+                            {textWidth + 2.0f * padding, pillHeight}};
+    item.clip = {0, 0, width, height};
+    batch_.SetClip(&item.clip);
+    shapes_.FillRoundedRect(item.toPixels, pill, pillHeight * 0.5f,
+                            {Palette::panelDark.r, Palette::panelDark.g, Palette::panelDark.b,
+                             Channel(0.92f * item.alpha)});
+    const engine::Rect line{{pill.min.x + padding, pill.min.y}, {textWidth, pillHeight}};
+    widgets_.DrawText(item, line, text, style);
+    batch_.Flush();
+    batch_.SetClip(nullptr);
 }
 
 }  // namespace app

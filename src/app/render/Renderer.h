@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/render/DrawList.h"
 #include "app/render/GeometryBatch.h"
 #include "app/render/ImagePainter.h"
@@ -35,6 +37,14 @@ public:
     Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& fonts);
 
     void Draw(engine::Scene& scene);
+
+    // How much larger than their own size the labels of the last frame were drawn: Draw follows
+    // the player's larger-text setting in the scene's preferences, frame by frame.
+    float TextScale() const { return widgets_.TextScale(); }
+
+    // A short line on a dark pill low over the frame just drawn (what a key did, such as where
+    // a screenshot went), at `alpha` 0..1 for fading it out. Call after Draw.
+    void DrawNote(const std::string& text, float alpha);
 
     // The entity the keyboard focus is on gets a ring round it; nullptr for none.
     void SetFocusHighlight(const engine::Entity* entity);

@@ -5,6 +5,7 @@
 
 #include "app/art/Palette.h"
 #include "app/render/FontLibrary.h"
+#include "app/render/TextRoom.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/LineRenderer.h"
 #include "engine/physics/ParticleBurst.h"
@@ -62,6 +63,9 @@ Rect Inset(const Rect& r, float by) {
     return {r.min + Vec2{by, by},
             {std::max(0.0f, r.size.x - 2.0f * by), std::max(0.0f, r.size.y - 2.0f * by)}};
 }
+
+// How near the edge of its panel or button a larger label may come, in reference pixels.
+constexpr float kRoomMargin = 10.0f;
 
 float Finite(float v, float fallback) {
     return std::isfinite(v) ? v : fallback;
@@ -170,6 +174,10 @@ void WidgetPainter::DrawRaised(const ImagePainter::Look& look, const DrawItem& i
     }
 }
 
+void WidgetPainter::SetTextScale(float scale) {
+    textScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
+}
+
 void WidgetPainter::DrawText(const DrawItem& item, const Rect& box, const std::string& text,
                              const TextStyle& style) {
     const Vec2 ppu = item.pixelsPerUnit;
@@ -180,7 +188,10 @@ void WidgetPainter::DrawText(const DrawItem& item, const Rect& box, const std::s
     const float u = item.unitsPerReferencePixel;
     TextRequest request;
     request.text = text;
-    request.fontPixels = static_cast<int>(std::lround(Finite(style.fontSize, 0.0f) * u * ppu.y));
+    const float fontSize = Finite(style.fontSize, 0.0f);
+    request.fontPixels = static_cast<int>(std::lround(fontSize * textScale_ * u * ppu.y));
+    // Enlarged, a text that is short of room shrinks as far as it would at its normal size, so
+    // it is never cut shorter than the normal size would cut it.
     request.minFontPixels =
         static_cast<int>(std::lround(Finite(style.minFontSize, 0.0f) * u * ppu.y));
     request.bold = style.bold;
@@ -222,7 +233,8 @@ void WidgetPainter::DrawText(const DrawItem& item, const Rect& box, const std::s
 }
 
 void WidgetPainter::DrawLabel(const engine::Label& label, const DrawItem& item) {
-    Rect box = LocalRect(*item.entity);
+    Rect box = TextRoom::Grow(*item.entity, LocalRect(*item.entity), textScale_, label.align,
+                              label.vAlign, kRoomMargin * item.unitsPerReferencePixel);
     if (item.button.isButton) {
         box.min += item.button.contentShift;
     }
@@ -320,7 +332,8 @@ void WidgetPainter::DrawTextInput(const engine::TextInput& input, const DrawItem
     const Rect box{{rect.min.x + pad, rect.min.y}, {rect.size.x - 2.0f * pad, rect.size.y}};
     const bool isPlaceholder = input.text.empty();
     const std::string& shown = isPlaceholder ? input.placeholder : input.text;
-    int fontPixels = static_cast<int>(std::lround(Finite(input.fontSize, 0.0f) * u * ppu.y));
+    int fontPixels =
+        static_cast<int>(std::lround(Finite(input.fontSize, 0.0f) * textScale_ * u * ppu.y));
     const int boxPixels = static_cast<int>(box.size.y * ppu.y) - 4;
     TTF_Font* font = text_.Fonts().Get(fontPixels, false);
     while (font && fontPixels > FontLibrary::kMinSize && TTF_FontHeight(font) > boxPixels) {

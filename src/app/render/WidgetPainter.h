@@ -35,6 +35,12 @@ public:
     void Draw(const DrawItem& item);
     void DrawFocusRing(const DrawItem& item);
 
+    // Every text is drawn this many times its own size (the player's larger-text setting; 1
+    // normally). A text that does not fit its box so enlarged shrinks back towards its normal
+    // size, never below it, so the larger text never cuts short what the normal size shows.
+    void SetTextScale(float scale);
+    float TextScale() const { return textScale_; }
+
     // Text fitted into a local box of an item (wrapped, shrunk, ellipsised; never outside it).
     struct TextStyle {
         engine::Colour colour;
@@ -66,6 +72,7 @@ private:
     ShapePainter& shapes_;
     ImagePainter& images_;
     TextCache& text_;
+    float textScale_ = 1.0f;
 };
 
 }  // namespace app

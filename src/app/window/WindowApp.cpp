@@ -8,18 +8,23 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/AppIcon.h"
 #include "app/AppPlatform.h"
+#include "app/art/AppIconArtist.h"
 #include "app/art/ArtLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/Renderer.h"
 #include "app/services/DesktopScreenCapture.h"
 #include "app/sound/MixerAudioBackend.h"
+#include "app/window/ScreenshotFolder.h"
 #include "app/window/SdlKeys.h"
 #include "app/window/StopSignal.h"
+#include "app/window/WindowPlacement.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/FocusNavigator.h"
 #include "engine/services/TestServices.h"
+#include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/TextInput.h"
 
 namespace app {
@@ -28,6 +33,9 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall never becomes one giant step
 constexpr float kPacedFrame = 1.0f / 60.0f;
+constexpr std::uint64_t kNoteMilliseconds = 4000;
+constexpr std::uint64_t kNoteFadeMilliseconds = 600;
+constexpr int kWindowIconSize = 64;
 
 void Say(const std::string& message) {
     std::fprintf(stderr, "capstake: %s\n", message.c_str());
@@ -42,12 +50,22 @@ std::string NoDisplayHint() {
            "window (--headless).";
 }
 
+// The desktop matches the window to its menu entry (icon, name, task list) by these names.
+void NameWindowForDesktop() {
+    setenv("SDL_VIDEO_X11_WMCLASS", CAPSTAKE_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", CAPSTAKE_APP_ID, 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Capstake");
+}
+
 }  // namespace
 
 WindowApp::WindowApp(engine::Runtime& runtime, const Options& options, std::string dataFolder)
     : runtime_(runtime), options_(options), dataFolder_(std::move(dataFolder)) {}
 
 WindowApp::~WindowApp() {
+    if (window_) {
+        SaveWindowPlace();
+    }
     // The runtime outlives the window: it must not keep talking to what is about to go.
     runtime_.SetAudio(nullptr);
     runtime_.SetServices(runtime_.DefaultServices().services);
@@ -70,6 +88,7 @@ WindowApp::~WindowApp() {
 bool WindowApp::Open(std::string& error) {
     // Our own handlers take SIGINT and SIGTERM, so that quitting goes through the game's save.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    NameWindowForDesktop();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start the video system: ") + SDL_GetError() + "." +
                 NoDisplayHint();
@@ -88,18 +107,16 @@ bool WindowApp::Open(std::string& error) {
     }
     StopSignal::Install();
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.isFullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    window_ = SDL_CreateWindow("Capstake", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
-    if (!window_) {
+    if (!OpenAtRememberedPlace(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         error = std::string("The window could not be opened: ") + SDL_GetError() + "." +
                 NoDisplayHint();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 180);
+    SDL_SetWindowMinimumSize(window_, engine::DisplayPreferences::kMinWindowWidth,
+                             engine::DisplayPreferences::kMinWindowHeight);
+    if (const SurfacePtr icon = AppIcon::MakeSurface(AppIconArtist::Draw(kWindowIconSize))) {
+        SDL_SetWindowIcon(window_, icon.get());
+    }
 
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -253,6 +270,9 @@ void WindowApp::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_KEYDOWN: {
+            if (HandleDesktopKey(e)) {
+                break;
+            }
             const engine::Key key = SdlKeys::ToKey(e.key.keysym.sym);
             if (key == engine::Key::None) {
                 break;
@@ -291,6 +311,10 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SyncScreenSize();
+            TrackWindowedPlace();
+            return;
+        case SDL_WINDOWEVENT_MOVED:
+            TrackWindowedPlace();
             return;
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_SHOWN:
@@ -378,11 +402,21 @@ void WindowApp::DrawAndPresent() {
     SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer_);
     renderer_->Draw(scene);
+    if (isScreenshotAsked_) {
+        TakeScreenshot();
+    }
     // The frame is drawn but not shown yet: the end of the frame (where the game takes its
     // screenshots) can still read it back.
     services_->Capture().BeginDrawnFrame();
     runtime_.FinishFrame();
     services_->Capture().EndDrawnFrame();
+    // The note goes over the finished frame, so that no screenshot shows it.
+    const std::uint64_t shownFor = SDL_GetTicks64() - noteShownAt_;
+    if (!note_.empty() && shownFor < kNoteMilliseconds) {
+        const std::uint64_t left = kNoteMilliseconds - shownFor;
+        renderer_->DrawNote(note_, std::min(1.0f, static_cast<float>(left) /
+                                                      static_cast<float>(kNoteFadeMilliseconds)));
+    }
     SDL_RenderPresent(sdlRenderer_);
 }
 
@@ -405,6 +439,90 @@ bool WindowApp::WriteFrame(const std::string& path, std::string& error) {
     }
     SDL_FreeSurface(shot);
     return ok;
+}
+
+bool WindowApp::HandleDesktopKey(const SDL_Event& e) {
+    const SDL_Keycode sym = e.key.keysym.sym;
+    const bool isAlt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (sym == SDLK_F11 || (isAlt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+        if (!e.key.repeat) {
+            ToggleFullscreen();
+        }
+        return true;
+    }
+    if (sym == SDLK_F12) {
+        isScreenshotAsked_ = isScreenshotAsked_ || !e.key.repeat;
+        return true;
+    }
+    return false;
+}
+
+bool WindowApp::OpenAtRememberedPlace(std::uint32_t flags) {
+    const WindowPlacement::Opening opening =
+        WindowPlacement::Choose(options_, runtime_.Preferences(), WindowPlacement::Displays());
+    const engine::WindowPlace& place = opening.place;
+    windowed_ = place;
+    if (place.isFullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else if (place.isMaximised) {
+        flags |= SDL_WINDOW_MAXIMIZED;
+    }
+    const int x = opening.hasPosition ? place.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = opening.hasPosition ? place.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow("Capstake", x, y, place.width, place.height, flags);
+    if (window_ && !opening.hasPosition) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    }
+    return window_ != nullptr;
+}
+
+void WindowApp::TrackWindowedPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void WindowApp::SaveWindowPlace() {
+    TrackWindowedPlace();
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    engine::WindowPlace place = windowed_;
+    place.isFullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    place.isMaximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    engine::DisplayPreferences::SaveWindowPlace(runtime_.Preferences(), place);
+}
+
+void WindowApp::ToggleFullscreen() {
+    TrackWindowedPlace();
+    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Say(std::string("Full screen could not be switched: ") + SDL_GetError() + ".");
+        return;
+    }
+    SyncScreenSize();
+}
+
+void WindowApp::TakeScreenshot() {
+    isScreenshotAsked_ = false;
+    std::string error;
+    const std::string path = ScreenshotFolder::NewFile(dataFolder_, error);
+    if (!path.empty() && !WriteFrame(path, error)) {
+        error = "it could not be written to " + path + " (" + error + ")";
+    }
+    if (path.empty() || !error.empty()) {
+        Say("The screenshot was not saved: " + error + ".");
+        ShowNote("The screenshot was not saved");
+        return;
+    }
+    Say("Screenshot saved to " + path);
+    ShowNote("Screenshot saved to " + ScreenshotFolder::Shortened(path));
+}
+
+void WindowApp::ShowNote(const std::string& text) {
+    note_ = text;
+    noteShownAt_ = SDL_GetTicks64();
 }
 
 }  // namespace app

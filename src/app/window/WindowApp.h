@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/window/WindowGeometry.h"
+#include "engine/stores/DisplayPreferences.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -64,6 +65,17 @@ private:
     void DrawAndPresent();
     bool WriteFrame(const std::string& path, std::string& error);
 
+    // The desktop's comforts: the window's place remembered between runs, F11 (or Alt+Enter)
+    // for full screen, F12 for a screenshot in the data folder, and a short line on screen
+    // that says what happened.
+    bool HandleDesktopKey(const SDL_Event& event);
+    bool OpenAtRememberedPlace(std::uint32_t flags);
+    void TrackWindowedPlace();
+    void SaveWindowPlace();
+    void ToggleFullscreen();
+    void TakeScreenshot();
+    void ShowNote(const std::string& text);
+
     engine::Runtime& runtime_;
     Options options_;
     std::string dataFolder_;
@@ -90,6 +102,11 @@ private:
     bool isDone_ = false;
     // The platform reports the page hidden and shown itself, ahead of SDL's events.
     bool isVisibilityWatched_ = false;
+
+    engine::WindowPlace windowed_;  // the last place while neither full screen nor maximised
+    bool isScreenshotAsked_ = false;
+    std::string note_;
+    std::uint64_t noteShownAt_ = 0;  // SDL ticks, ms
 };
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <typeinfo>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -45,17 +44,20 @@ void Component::StartRoutine(Routine routine) {
 }
 
 std::string Component::TypeName() const {
-    if (!typeName_.empty()) {
-        return typeName_;
+    if (typeName_.empty()) {
+        typeName_ = ShortTypeName(typeid(*this));
     }
-    const char* mangled = typeid(*this).name();
+    return typeName_;
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = (status == 0 && demangled) ? demangled : mangled;
     std::free(demangled);
     const auto colon = name.rfind("::");
-    typeName_ = colon == std::string::npos ? name : name.substr(colon + 2);
-    return typeName_;
+    return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 void Component::VisitFields(FieldVisitor& visitor) {

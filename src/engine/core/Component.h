@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -53,6 +54,16 @@ public:
     std::weak_ptr<const void> Life() const { return life_; }
 
 protected:
+    // Peers, looked up by type. A peer the component cannot work without is required, and is
+    // looked up once, on creation: a missing one is reported with this component's class and the
+    // scene's name (Scene::MissingPeers), and null comes back for the component to guard. A peer
+    // that may be absent is found as optional, with a comment at the call saying why it may be.
+    // Both are defined in Scene.h, which every caller includes to name its peers.
+    template <class T>
+    T* Require();
+    template <class T>
+    T* FindOptional() const;
+
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
@@ -89,5 +100,8 @@ private:
     std::size_t registryIndex_ = 0;
     mutable std::string typeName_;  // worked out on first use: saves and dumps ask often
 };
+
+// A class name without its namespace ("GameLogic"), as TypeName gives it for a component.
+std::string ShortTypeName(const std::type_info& type);
 
 }  // namespace engine

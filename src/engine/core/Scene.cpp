@@ -317,6 +317,14 @@ void Scene::Unload() {
     routines_.DropOrphans();
 }
 
+void Scene::ReportMissingPeer(const Component& asker, const std::type_info& peer) {
+    MissingPeer report{name_, asker.TypeName(), ShortTypeName(peer)};
+    std::fprintf(stderr, "%s: %s on \"%s\" needs a %s in the scene and there is none.\n",
+                 report.scene.c_str(), report.component.c_str(), asker.GetEntity().Name().c_str(),
+                 report.peer.c_str());
+    missingPeers_.push_back(std::move(report));
+}
+
 const FrameClock& Scene::Clock() const {
     return runtime_.Clock();
 }

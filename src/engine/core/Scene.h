@@ -64,6 +64,18 @@ public:
     template <class T>
     std::vector<T*> FindAll() const;
 
+    // A peer that `asker` cannot work without: Find's answer, and when the scene has none, a
+    // report of who missed what, on standard error and in MissingPeers.
+    template <class T>
+    T* Require(const Component& asker);
+    struct MissingPeer {
+        std::string scene;
+        std::string component;
+        std::string peer;
+    };
+    // Every report since the runtime started, across scene loads; each names its scene.
+    const std::vector<MissingPeer>& MissingPeers() const { return missingPeers_; }
+
     // Frame steps, called by the runtime in order (see Runtime::StepFrame).
     void Update();
     void ResumeRoutines();
@@ -105,6 +117,7 @@ public:
 private:
     void TearDown(Entity& entity);
     void Compact();
+    void ReportMissingPeer(const Component& asker, const std::type_info& peer);
     Entity& AdoptRoot(std::unique_ptr<Entity> entity);
 
     friend class Entity;
@@ -128,6 +141,7 @@ private:
     };
     std::uint64_t registryVersion_ = 0;
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
+    std::vector<MissingPeer> missingPeers_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PointerDispatcher> pointer_;
@@ -162,6 +176,25 @@ T* Scene::Find() const {
 template <class T>
 std::vector<T*> Scene::FindAll() const {
     return Cached<T>();
+}
+
+template <class T>
+T* Scene::Require(const Component& asker) {
+    T* peer = Find<T>();
+    if (peer == nullptr) {
+        ReportMissingPeer(asker, typeid(T));
+    }
+    return peer;
+}
+
+template <class T>
+T* Component::Require() {
+    return GetScene().Require<T>(*this);
+}
+
+template <class T>
+T* Component::FindOptional() const {
+    return GetScene().Find<T>();
 }
 
 }  // namespace engine

@@ -16,6 +16,10 @@ public:
     virtual ~FieldVisitor() = default;
 
     virtual bool IsReading() const = 0;
+    // The headless driver's state dump, which also shows what a save leaves out: what is on
+    // screen, and fields drawn afresh whenever a game starts. A component lists those under
+    // `if (v.IsDump())`, so that they never reach a saved entity.
+    virtual bool IsDump() const { return false; }
 
     virtual void Field(const char* name, bool& value) = 0;
     virtual void Field(const char* name, int& value) = 0;

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-JsonFieldWriter::JsonFieldWriter(nlohmann::json& out, bool withEntities)
-    : out_(out), withEntities_(withEntities) {
+JsonFieldWriter::JsonFieldWriter(nlohmann::json& out, bool forDump) : out_(out), forDump_(forDump) {
     if (!out_.is_object()) {
         out_ = nlohmann::json::object();
     }
@@ -54,7 +53,7 @@ void JsonFieldWriter::Field(const char* name, std::vector<std::string>& value) {
 }
 
 void JsonFieldWriter::Entities(const char* name, const std::vector<Entity*>& entities) {
-    if (!withEntities_) {
+    if (!forDump_) {
         return;
     }
     nlohmann::json list = nlohmann::json::array();

@@ -9,12 +9,14 @@
 namespace engine {
 
 // Copies a component's fields into a JSON object. Floats that are not finite become 0 (and are
-// counted), so neither a save nor a state dump ever holds NaN or infinity.
+// counted), so neither a save nor a state dump ever holds NaN or infinity. A dump also holds
+// the entities a component refers to and the fields shown in dumps only.
 class JsonFieldWriter : public FieldVisitor {
 public:
-    explicit JsonFieldWriter(nlohmann::json& out, bool withEntities = false);
+    explicit JsonFieldWriter(nlohmann::json& out, bool forDump = false);
 
     bool IsReading() const override { return false; }
+    bool IsDump() const override { return forDump_; }
     void Field(const char* name, bool& value) override;
     void Field(const char* name, int& value) override;
     void Field(const char* name, float& value) override;
@@ -34,7 +36,7 @@ private:
     double Finite(double v);
 
     nlohmann::json& out_;
-    bool withEntities_;
+    bool forDump_;
     int nonFinite_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/SaveStore.h"
+#include "game/persistence/SaveArchive.h"
 
 namespace game {
 
@@ -30,16 +30,21 @@ float UpdateTally(float& zeroSide, float& oneSide, int ceoCode, int teamCode) {
 }  // namespace
 
 void CharacterBank::VisitFields(engine::FieldVisitor& v) {
-    v.Field("n_MalesInvested", n_MalesInvested);
-    v.Field("n_FemalesInvested", n_FemalesInvested);
-    v.Field("n_WhiteInvested", n_WhiteInvested);
-    v.Field("n_NonWhiteInvested", n_NonWhiteInvested);
-    v.Field("n_YoungInvested", n_YoungInvested);
-    v.Field("n_OldInvested", n_OldInvested);
-    v.Field("genDiversityModifier", genDiversityModifier);
-    v.Field("ageDiversityModifier", ageDiversityModifier);
-    v.Field("ethnDiversityModifier", ethnDiversityModifier);
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
     v.Field("isLoaded", isLoaded);
+}
+
+void CharacterBank::Persist(SaveArchive& a) {
+    a.Field(keys::N_Males, "n_MalesInvested", n_MalesInvested);
+    a.Field(keys::N_Females, "n_FemalesInvested", n_FemalesInvested);
+    a.Field(keys::N_White, "n_WhiteInvested", n_WhiteInvested);
+    a.Field(keys::N_NonWhite, "n_NonWhiteInvested", n_NonWhiteInvested);
+    a.Field(keys::N_Young, "n_YoungInvested", n_YoungInvested);
+    a.Field(keys::N_Old, "n_OldInvested", n_OldInvested);
+    a.Field(keys::GenDiv, "genDiversityModifier", genDiversityModifier);
+    a.Field(keys::AgeDiv, "ageDiversityModifier", ageDiversityModifier);
+    a.Field(keys::EthDiv, "ethnDiversityModifier", ethnDiversityModifier);
 }
 
 void CharacterBank::OnStart() {
@@ -132,29 +137,13 @@ void CharacterBank::SaveAll() {
     if (!isLoaded) {
         return;
     }
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveFloat("N_Males", n_MalesInvested);
-    saves.SaveFloat("N_Females", n_FemalesInvested);
-    saves.SaveFloat("N_White", n_WhiteInvested);
-    saves.SaveFloat("N_NonWhite", n_NonWhiteInvested);
-    saves.SaveFloat("N_Young", n_YoungInvested);
-    saves.SaveFloat("N_Old", n_OldInvested);
-    saves.SaveFloat("GenDiv", genDiversityModifier);
-    saves.SaveFloat("AgeDiv", ageDiversityModifier);
-    saves.SaveFloat("EthDiv", ethnDiversityModifier);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
 }
 
 void CharacterBank::LoadAll() {
-    const engine::SaveStore& saves = GetScene().Saves();
-    n_MalesInvested = saves.LoadFloat("N_Males", n_MalesInvested);
-    n_FemalesInvested = saves.LoadFloat("N_Females", n_FemalesInvested);
-    n_WhiteInvested = saves.LoadFloat("N_White", n_WhiteInvested);
-    n_NonWhiteInvested = saves.LoadFloat("N_NonWhite", n_NonWhiteInvested);
-    n_YoungInvested = saves.LoadFloat("N_Young", n_YoungInvested);
-    n_OldInvested = saves.LoadFloat("N_Old", n_OldInvested);
-    genDiversityModifier = saves.LoadFloat("GenDiv", genDiversityModifier);
-    ageDiversityModifier = saves.LoadFloat("AgeDiv", ageDiversityModifier);
-    ethnDiversityModifier = saves.LoadFloat("EthDiv", ethnDiversityModifier);
+    SaveArchive loading = SaveArchive::Loading(GetScene());
+    Persist(loading);
     // A hand-edited save must not push the odds past what play itself can reach.
     genDiversityModifier = ClampModifier(genDiversityModifier);
     ageDiversityModifier = ClampModifier(ageDiversityModifier);

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class SaveArchive;
+
 // The name and portrait pools of founders and associates, and the firm-wide tallies of the
 // founders the firm has backed. The tallies tilt the odds of who founds later companies and
 // carry over from game to game on the device.
@@ -60,6 +62,8 @@ public:
 
     void SaveAll();
     void LoadAll();
+    // The nine tallies and modifiers, under their save keys.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnStart() override;

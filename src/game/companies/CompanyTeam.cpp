@@ -46,6 +46,16 @@ void CompanyTeam::VisitFields(engine::FieldVisitor& v) {
     v.Field("odf", odf);
     v.Field("owm", owm);
     v.Field("odm", odm);
+    // The specialisms are part of the team's design and are not kept in a save.
+    if (v.IsDump()) {
+        v.Field("ceoSpecIndex", ceoSpecIndex);
+        v.Field("cooSpecIndex", cooSpecIndex);
+        v.Field("csoSpecIndex", csoSpecIndex);
+    }
+}
+
+void CompanyTeam::OnCreate() {
+    characterBank = Require<CharacterBank>();
 }
 
 CompanyTeam::Founder CompanyTeam::Ceo() {
@@ -64,7 +74,6 @@ CompanyTeam::Founder CompanyTeam::Cso() {
 }
 
 int CompanyTeam::SetTeam() {
-    characterBank = GetScene().Find<CharacterBank>();
     if (!characterBank) {
         return diversityRating;
     }
@@ -122,13 +131,12 @@ void CompanyTeam::SetDiversityRating() {
 }
 
 void CompanyTeam::Diversitychange() {
-    CharacterBank* bank = characterBank ? characterBank : GetScene().Find<CharacterBank>();
-    if (!bank) {
+    if (!characterBank) {
         return;
     }
-    bank->SetAgeDiversityModifier(ceoAge, ceoAge + cooAge + csoAge);
-    bank->SetEthDiversityModifier(ceoEth, ceoEth + cooEth + csoEth);
-    bank->SetGenDiversityModifier(ceoGender, ceoGender + cooGender + csoGender);
+    characterBank->SetAgeDiversityModifier(ceoAge, ceoAge + cooAge + csoAge);
+    characterBank->SetEthDiversityModifier(ceoEth, ceoEth + cooEth + csoEth);
+    characterBank->SetGenDiversityModifier(ceoGender, ceoGender + cooGender + csoGender);
 }
 
 void CompanyTeam::ProgressTurn() {

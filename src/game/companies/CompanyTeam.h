@@ -78,6 +78,9 @@ public:
     // The sum of the three current levels (the views show it as "Lvl " + this).
     int CurrentTeamLevel() const { return ceoLvl + cooLvl + csoLvl; }
 
+protected:
+    void OnCreate() override;
+
 private:
     struct Founder {
         int& gender;

@@ -5,8 +5,9 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/input/Input.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
+#include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
 
 namespace game {
 namespace {
@@ -20,17 +21,14 @@ void Show(engine::Label* label, int count) {
 }  // namespace
 
 void PowerUps::VisitFields(engine::FieldVisitor& v) {
-    v.Field("pivotBoosts", pivotBoosts);
-    v.Field("exitBoosts", exitBoosts);
-    v.Field("valueBoosts", valueBoosts);
-    v.Field("teamBoosts", teamBoosts);
-    v.Field("marketBoosts", marketBoosts);
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
     v.Field("isNewGame", isNewGame);
     v.Field("isTutorialOverride", isTutorialOverride);
 }
 
 void PowerUps::OnCreate() {
-    isNewGame = GetScene().Saves().LoadFlag("isNewGame", isNewGame);
+    isNewGame = SavedGame::IsNewGame(GetScene().Saves(), isNewGame);
     if (!isNewGame || isTutorialOverride) {
         LoadBoosts();
         return;
@@ -74,24 +72,24 @@ void PowerUps::LoadBoosts() {
         pivotBoosts = exitBoosts = valueBoosts = teamBoosts = marketBoosts = 1;
         return;
     }
-    const engine::SaveStore& saves = GetScene().Saves();
-    teamBoosts = saves.LoadInt(teamKey, teamBoosts);
-    exitBoosts = saves.LoadInt(exitKey, exitBoosts);
-    valueBoosts = saves.LoadInt(valueKey, valueBoosts);
-    pivotBoosts = saves.LoadInt(pivotKey, pivotBoosts);
-    marketBoosts = saves.LoadInt(marketKey, marketBoosts);
+    SaveArchive loading = SaveArchive::Loading(GetScene());
+    Persist(loading);
 }
 
 void PowerUps::SaveBoosts() {
     if (isTutorialOverride) {
         return;
     }
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveInt(teamKey, teamBoosts);
-    saves.SaveInt(exitKey, exitBoosts);
-    saves.SaveInt(valueKey, valueBoosts);
-    saves.SaveInt(pivotKey, pivotBoosts);
-    saves.SaveInt(marketKey, marketBoosts);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
+}
+
+void PowerUps::Persist(SaveArchive& a) {
+    a.Field(keys::TeamBoosts, "teamBoosts", teamBoosts);
+    a.Field(keys::ExitBoosts, "exitBoosts", exitBoosts);
+    a.Field(keys::ValueBoosts, "valueBoosts", valueBoosts);
+    a.Field(keys::PivotBoosts, "pivotBoosts", pivotBoosts);
+    a.Field(keys::MarketBoosts, "marketBoosts", marketBoosts);
 }
 
 void PowerUps::OnAppPause(bool paused) {

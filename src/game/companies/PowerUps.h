@@ -8,16 +8,12 @@ class Label;
 
 namespace game {
 
+class SaveArchive;
+
 // The firm's stock of boosts, won at level-ups and spent on portfolio companies: product pivots,
 // exit mentors, incubator places, management training and market experts.
 class PowerUps : public engine::Component {
 public:
-    static constexpr const char* pivotKey = "PivotBoosts";
-    static constexpr const char* exitKey = "ExitBoosts";
-    static constexpr const char* valueKey = "ValueBoosts";
-    static constexpr const char* teamKey = "TeamBoosts";
-    static constexpr const char* marketKey = "MarketBoosts";
-
     int pivotBoosts = 1;
     int exitBoosts = 1;
     int valueBoosts = 1;
@@ -43,6 +39,8 @@ public:
     void Refresh();
     void SaveBoosts();
     void LoadBoosts();
+    // The five counters, under their save keys.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnCreate() override;

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/SaveStore.h"
 #include "game/companies/GO_Sector.h"
+#include "game/persistence/SaveArchive.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ GO_Sector* SectorOf(engine::Entity* entity) {
 }  // namespace
 
 void SectorManager::VisitFields(engine::FieldVisitor& v) {
-    v.Entities("sectors", sectors);
-    v.Entities("theories", theories);
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
     std::string pick = sectorPick ? sectorPick->sectorName : std::string();
     if (!v.IsReading()) {
         v.Field("sectorPick", pick);
@@ -91,9 +91,13 @@ void SectorManager::SaveAll() {
     if (!isLoaded) {
         return;
     }
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveEntities("Theories", theories);
-    saves.SaveEntities("Sectors", sectors);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
+}
+
+void SectorManager::Persist(SaveArchive& a) {
+    a.Entities(keys::Theories, "theories", theories);
+    a.Entities(keys::Sectors, "sectors", sectors);
 }
 
 }  // namespace game

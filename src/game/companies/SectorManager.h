@@ -8,6 +8,7 @@
 namespace game {
 
 class GO_Sector;
+class SaveArchive;
 
 // Holds the market sectors (child entities named after their sector, each with a GO_Sector) and
 // steps their markets once a turn; global events boom or crash them by name.
@@ -31,6 +32,9 @@ public:
     void BoomSector(const std::string& sectorName);
     void BustSector(const std::string& sectorName);
     void SaveAll();
+    // The theories and the sectors, written for the record: every start begins from the
+    // designed markets, so they are never read back.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnStart() override;

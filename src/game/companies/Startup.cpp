@@ -4,19 +4,20 @@
 #include <cmath>
 
 #include "engine/core/Entity.h"
+#include "engine/core/EntityList.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/SaveStore.h"
 #include "game/companies/CompanyTeam.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/ReturnOnInvestment.h"
-#include "game/content/SO_StartupData.h"
 #include "game/companies/SectorManager.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/SO_StartupData.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/NoticeManager.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
@@ -34,10 +35,6 @@ float RoundToTenThousand(float amount) {
 }
 
 }  // namespace
-
-std::string Startup::CompanyDataKey(const std::string& name) {
-    return "StartupData" + name;
-}
 
 const char* Startup::BusinessModelName(int index) {
     return index >= 0 && index < 10 ? kBusinessModels[index] : "";
@@ -83,22 +80,29 @@ void Startup::VisitFields(engine::FieldVisitor& v) {
     v.Field("companyStage", companyStage);
     v.Field("companyStageIndex", companyStageIndex);
     v.Field("playerLevel", playerLevel);
+    // Drawn again whenever a company is set up, so a save leaves them out.
+    if (v.IsDump()) {
+        v.Field("obtainableMarket", obtainableMarket);
+        v.Field("marketMod", marketMod);
+    }
+}
+
+void Startup::OnCreate() {
+    LookUpManagers();
 }
 
 void Startup::OnStart() {
-    LookUpManagers();
     SetTeam();
     SetCompany();
     CheckMarket();
 }
 
 void Startup::LookUpManagers() {
-    engine::Scene& scene = GetScene();
-    portfolio = scene.Find<Portfolio>();
-    gameLogic = scene.Find<GameLogic>();
+    portfolio = Require<Portfolio>();
+    gameLogic = Require<GameLogic>();
     companyTeam = GetEntity().GetComponent<CompanyTeam>();
-    noticeManager = scene.Find<NoticeManager>();
-    sectorManager = scene.Find<SectorManager>();
+    noticeManager = Require<NoticeManager>();
+    sectorManager = Require<SectorManager>();
 }
 
 void Startup::SetTeam() {
@@ -501,19 +505,29 @@ void Startup::Save() {
     if (!companyData) {
         return;
     }
-    GetScene().Saves().SaveRecord(CompanyDataKey(companyName),
-                                  engine::RecordRef{companyData->Id(), companyData->CompanyName(),
-                                                    companyData->Sector(), companyData->Summary()});
+    StoreAccess::Write(GetScene().Saves(), keys::StartupData, companyName,
+                       companyData->StoredRef());
 }
 
 void Startup::LoadCompanyData() {
     const std::optional<engine::RecordRef> stored =
-        GetScene().Saves().LoadRecord(CompanyDataKey(companyName));
+        StoreAccess::Read(GetScene().Saves(), keys::StartupData, companyName);
     if (!stored || !contentLibrary) {
         return;
     }
     if (const SO_StartupData* record = contentLibrary->FindStartup(stored->id)) {
         companyData = record;
+    }
+}
+
+void Startup::AdoptRestored(std::vector<engine::Handle<engine::Entity>>& companies,
+                            engine::Entity& holder) {
+    engine::DropDead(companies);
+    for (const auto& handle : companies) {
+        handle->SetParent(&holder);
+        if (Startup* startup = handle->GetComponent<Startup>()) {
+            startup->isLoaded = true;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 namespace game {
@@ -35,19 +36,17 @@ public:
     // sum it joins into infinity; valuations stop here instead (£1 quintillion).
     static constexpr float valueCeiling = 1.0e18f;
 
-    // The save key of the pitch record: "StartupData" followed by the company name.
-    static std::string CompanyDataKey(const std::string& companyName);
     // The business model named by a draw 0..9 ("" outside it).
     static const char* BusinessModelName(int index);
 
-    // Looked up before the first frame (not stored).
+    // Looked up on creation (not stored).
     Portfolio* portfolio = nullptr;
     GameLogic* gameLogic = nullptr;
     CompanyTeam* companyTeam = nullptr;
     NoticeManager* noticeManager = nullptr;
     SectorManager* sectorManager = nullptr;
     GO_Sector* go_Sector = nullptr;
-    // Stored under CompanyDataKey(companyName), resolved through contentLibrary.
+    // Stored under "StartupData" and the company name, resolved through contentLibrary.
     const SO_StartupData* companyData = nullptr;
 
     std::vector<int> traits;
@@ -133,7 +132,14 @@ public:
     void Save();
     void LoadCompanyData();
 
+    // Companies a manager has just brought back from the save under `holder`: the entries that
+    // did not come back are dropped, and each company is kept under the holder and marked
+    // restored, so that it sets itself up from its stored state instead of drawing a new one.
+    static void AdoptRestored(std::vector<engine::Handle<engine::Entity>>& companies,
+                              engine::Entity& holder);
+
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -43,13 +43,16 @@ void TableMarketManager::VisitFields(engine::FieldVisitor& v) {
     }
 }
 
+void TableMarketManager::OnCreate() {
+    sectorManager = Require<SectorManager>();
+}
+
 void TableMarketManager::OnActivate() {
     Fill();
 }
 
 void TableMarketManager::Fill() {
     engine::Scene& scene = GetScene();
-    sectorManager = scene.Find<SectorManager>();
     if (!activeContent) {
         return;
     }
@@ -77,9 +80,6 @@ void TableMarketManager::Fill() {
 }
 
 void TableMarketManager::ShowSectorChart(const std::string& sectorName) {
-    if (!sectorManager) {
-        sectorManager = GetScene().Find<SectorManager>();
-    }
     const GO_Sector* shown = nullptr;
     if (sectorManager) {
         for (engine::Entity* entity : sectorManager->sectors) {

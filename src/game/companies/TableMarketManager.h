@@ -25,6 +25,7 @@ public:
     engine::LineChart* sectorChart = nullptr;
     engine::Label* chartTitle = nullptr;
 
+    // Looked up on creation.
     SectorManager* sectorManager = nullptr;
     // The sector the chart shows; the first sector until a row is chosen.
     std::string chartSector;
@@ -36,6 +37,7 @@ public:
     void ShowSectorChart(const std::string& sectorName);
 
 protected:
+    void OnCreate() override;
     void OnActivate() override;
 };
 

@@ -49,9 +49,13 @@ void TableMarketRow::SetMarketSize(float marketSize) {
     }
 }
 
+void TableMarketRow::OnCreate() {
+    sectorManager = Require<SectorManager>();
+}
+
 void TableMarketRow::RemoveTheory() {
-    if (auto* manager = GetScene().Find<SectorManager>()) {
-        pickedSector = manager->GetSector(sectorName);
+    if (sectorManager != nullptr) {
+        pickedSector = sectorManager->GetSector(sectorName);
     }
 }
 

@@ -11,6 +11,7 @@ class Label;
 namespace game {
 
 class GO_Sector;
+class SectorManager;
 
 // One sector's line in the market table: name, market size, growth and theories.
 class TableMarketRow : public engine::Component {
@@ -23,6 +24,8 @@ public:
 
     std::string sectorName;
     GO_Sector* pickedSector = nullptr;
+    // Looked up on creation.
+    SectorManager* sectorManager = nullptr;
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -34,6 +37,9 @@ public:
 
     // The growth as the table writes it: the whole percent with its sign ("+25%", "-10%").
     static std::string GrowthText(float Growth);
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "game/content/SO_InvestmentTheory.h"
 #include "game/companies/SectorManager.h"
+#include "game/content/SO_InvestmentTheory.h"
 #include "game/economy/Portfolio.h"
 
 namespace game {
@@ -21,8 +21,8 @@ void Theory::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Theory::OnCreate() {
-    portfolio = GetScene().Find<Portfolio>();
-    sectorManager = GetScene().Find<SectorManager>();
+    portfolio = Require<Portfolio>();
+    sectorManager = Require<SectorManager>();
     isTrue = GetScene().Random().RangeInclusive(0, 9) >= 5;
 }
 

@@ -69,6 +69,10 @@ const SO_Headline* ContentLibrary::AddHeadline(HeadlineList list, SO_Headline re
     return stored;
 }
 
+const StoryCharacter* ContentLibrary::AddCharacter(StoryCharacter character) {
+    return characters.Add(std::move(character));
+}
+
 const SO_Quotes* ContentLibrary::AddQuote(SO_Quotes record) {
     return quotes.Add(std::move(record));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/companies/SectorDesign.h"
 #include "game/content/ContentShelf.h"
 #include "game/content/SO_BoardGame.h"
 #include "game/content/SO_Conversation.h"
@@ -14,11 +15,12 @@
 #include "game/content/SO_RandomEvent.h"
 #include "game/content/SO_StartupData.h"
 #include "game/content/SO_StoryData.h"
-#include "game/companies/SectorDesign.h"
+#include "game/content/StoryCharacter.h"
 
 namespace game {
 
-// Every authored record of the game, the sector designs and the plain lists of names. The
+// Every authored record of the game, the sector designs, the recurring characters of the stories
+// and the plain lists of names. The
 // library owns the records and never moves them, so pools may hold plain pointers to them for
 // as long as the library lives; a saved reference is resolved again through the Find operations.
 // Ids are unique within a record type.
@@ -64,6 +66,7 @@ public:
     const SO_InvestmentTheory* AddTheory(SO_InvestmentTheory record);
     const SO_Conversation* AddConversation(AdvisorList list, SO_Conversation record);
     const SO_BoardGame* AddBoardGameCard(SO_BoardGame record);
+    const StoryCharacter* AddCharacter(StoryCharacter character);
     void AddMaleFirstName(std::string name);
     void AddFemaleFirstName(std::string name);
     void AddSurname(std::string name);
@@ -102,6 +105,10 @@ public:
     const std::vector<const SO_BoardGame*>& BoardGameCards() const { return boardGames.All(); }
     const SO_BoardGame* FindBoardGameCard(const std::string& id) const;
 
+    // In designer order.
+    const std::vector<const StoryCharacter*>& Characters() const { return characters.All(); }
+    const StoryCharacter* FindCharacter(const std::string& id) const { return characters.Find(id); }
+
     const std::vector<std::string>& MaleFirstNames() const { return maleFirstNames; }
     const std::vector<std::string>& FemaleFirstNames() const { return femaleFirstNames; }
     const std::vector<std::string>& Surnames() const { return surnames; }
@@ -121,6 +128,7 @@ private:
     ContentShelf<SO_Conversation> conversations;
     std::array<std::vector<const SO_Conversation*>, advisorListCount> advisorLists;
     ContentShelf<SO_BoardGame> boardGames;
+    ContentShelf<StoryCharacter> characters;
     std::vector<std::string> maleFirstNames;
     std::vector<std::string> femaleFirstNames;
     std::vector<std::string> surnames;

@@ -134,9 +134,9 @@ std::vector<std::string> AdvisorNames() {
 }
 
 const char* const sectionNames[] = {
-    "sectors",        "pitches",          "randomEvents", "globalEvents", "stories",
-    "headlines",      "quotes",           "theories",     "advisor",      "gauntletCards",
-    "maleFirstNames", "femaleFirstNames", "surnames",     "rivalFirms"};
+    "sectors",       "characters",     "pitches",          "randomEvents", "globalEvents",
+    "stories",       "headlines",      "quotes",           "theories",     "advisor",
+    "gauntletCards", "maleFirstNames", "femaleFirstNames", "surnames",     "rivalFirms"};
 
 void LoadSection(const std::string& key, const engine::DataNode& section,
                  const std::string& fileName, ContentLibrary& library, ContentReport& report) {
@@ -231,11 +231,16 @@ void ContentLoader::LoadDocuments(const std::vector<engine::DataDocument>& docum
                 root.Get("sectors"), document.SourceName() + ": sectors", library, report,
                 [&](SectorDesign design) { library.AddSector(std::move(design)); });
         }
+        if (root.Has("characters")) {
+            LoadRecords<StoryCharacter>(
+                root.Get("characters"), document.SourceName() + ": characters", library, report,
+                [&](StoryCharacter character) { library.AddCharacter(std::move(character)); });
+        }
     }
     for (const engine::DataDocument& document : documents) {
         engine::DataNode root = document.Root();
         for (const std::string& key : root.Keys()) {
-            if (key != "sectors") {
+            if (key != "sectors" && key != "characters") {
                 LoadSection(key, root.Get(key), document.SourceName(), library, report);
             }
         }
@@ -272,9 +277,13 @@ ContentLibrary ContentLoader::LoadFolder(const std::string& dir, ContentReport& 
     return library;
 }
 
-int ContentLoader::CheckContent(const std::string& dir, std::ostream& out) {
+int ContentLoader::CheckContent(const std::string& dir, std::ostream& out,
+                                const std::vector<std::string>& pictures) {
     ContentReport report;
     ContentLibrary library = LoadFolder(dir, report);
+    if (!pictures.empty()) {
+        ContentValidator::CheckPictures(library, pictures, report);
+    }
     report.Print(out);
     std::size_t stories = 0;
     for (int stage = 0; stage < ContentLibrary::storyStageCount; ++stage) {
@@ -295,8 +304,9 @@ int ContentLoader::CheckContent(const std::string& dir, std::ostream& out) {
         << " company events, " << library.GlobalEvents().size() << " global events, " << stories
         << " stories, " << headlines << " headlines, " << library.Quotes().size() << " quotes, "
         << library.Theories().size() << " theories, " << conversations << " conversations, "
-        << library.BoardGameCards().size() << " gauntlet cards, " << names << " names, "
-        << library.RivalFirmNames().size() << " rival firms; " << report.ErrorCount()
+        << library.BoardGameCards().size() << " gauntlet cards, " << library.Characters().size()
+        << " characters, " << names << " names, " << library.RivalFirmNames().size()
+        << " rival firms; " << report.ErrorCount()
         << (report.ErrorCount() == 1 ? " error, " : " errors, ") << report.WarningCount()
         << (report.WarningCount() == 1 ? " warning, " : " warnings, ") << report.SkippedEntries()
         << (report.SkippedEntries() == 1 ? " entry skipped" : " entries skipped") << '\n';

@@ -13,8 +13,8 @@ namespace game {
 // Reads content files into a library. A file is an object of sections, and a section may appear
 // in any file and in several, so a long list can be split over files:
 //
-//   "sectors", "pitches", "randomEvents", "globalEvents", "quotes", "theories", "gauntletCards":
-//       lists of entries of one record type;
+//   "sectors", "characters", "pitches", "randomEvents", "globalEvents", "quotes", "theories",
+//   "gauntletCards": lists of entries of one record type;
 //   "stories": {"stage0": [...], ... "stage4": [...]};
 //   "headlines": {"cashWin", "exitWin", "turnsWin", "loss"};
 //   "advisor": {"welcome", "idle", "helpDashboard", ... "helpRejectedPitch", "triggered"};
@@ -29,13 +29,16 @@ public:
     // from is empty.
     static ContentLibrary LoadFolder(const std::string& dir, ContentReport& report);
 
-    // Sectors first, from every document, so that pitches and events in any file can name them;
-    // then everything else in document order. No completeness check.
+    // Sectors and characters first, from every document, so that pitches, events and stories in
+    // any file can name them; then everything else in document order. No completeness check.
     static void LoadDocuments(const std::vector<engine::DataDocument>& documents,
                               ContentLibrary& library, ContentReport& report);
 
     // Loads the folder, prints every message and a one-line summary; 0 without errors, else 1.
-    static int CheckContent(const std::string& dir, std::ostream& out);
+    // Given the names of the pictures the game draws, the pictures the content names are
+    // checked against them too.
+    static int CheckContent(const std::string& dir, std::ostream& out,
+                            const std::vector<std::string>& pictures = {});
 };
 
 }  // namespace game

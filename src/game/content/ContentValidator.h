@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/content/ContentLibrary.h"
 #include "game/content/ContentReport.h"
 
@@ -35,6 +38,13 @@ public:
                       const ContentLibrary& library, ContentReport& report);
     static void Check(const SO_BoardGame& record, engine::DataReader& reader,
                       const ContentLibrary& library, ContentReport& report);
+    static void Check(const StoryCharacter& character, engine::DataReader& reader,
+                      const ContentLibrary& library, ContentReport& report);
+
+    // Every picture the content names (a global event's, a story's) is among `pictures`, the
+    // names of the pictures the game draws.
+    static void CheckPictures(const ContentLibrary& library,
+                              const std::vector<std::string>& pictures, ContentReport& report);
 
     // Once everything is loaded: every list the game draws from holds at least one entry.
     static void CheckComplete(const ContentLibrary& library, ContentReport& report);
@@ -44,6 +54,10 @@ public:
     static constexpr int lastEffectCode = 9;
     // A pitch summary has two lines of a card; a little slack before we nag.
     static constexpr int longestSummary = 120;
+    // An event's, a story's or a gauntlet card's text has four lines of a card; a choice label
+    // three or four words.
+    static constexpr int longestCardText = 140;
+    static constexpr int longestLabel = 24;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     // Sector names, each equal to a sector's name exactly; valid content lists at least one.
     const std::vector<std::string>& Sectors() const { return affectedSectors; }
     bool IsPositive() const { return isPositive; }
-    // Names a procedurally drawn picture, e.g. "event/crash".
+    // Names a procedurally drawn picture, e.g. "picture/crash".
     const std::string& Image() const { return image; }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/stores/RecordRef.h"
+
 namespace engine {
 class DataReader;
 }
@@ -24,6 +26,8 @@ public:
     // Must equal a sector's name exactly, case included.
     const std::string& Sector() const { return sector; }
     const std::string& Summary() const { return summary; }
+    // How a save keeps the record: its identity and its three texts.
+    engine::RecordRef StoredRef() const { return {id, companyName, sector, summary}; }
 
 private:
     std::string id;

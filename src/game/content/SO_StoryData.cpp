@@ -20,6 +20,7 @@ SO_StoryData SO_StoryData::FromData(engine::DataReader& reader) {
     reader.Read("rc1", record.rc1);
     reader.Read("rc2", record.rc2);
     reader.Read("image", record.image);
+    reader.ReadOptional("characterId", record.characterId);
     return record;
 }
 

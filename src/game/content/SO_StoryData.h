@@ -30,8 +30,11 @@ public:
     const std::string& LC2() const { return lc2; }
     const std::string& RC1() const { return rc1; }
     const std::string& RC2() const { return rc2; }
-    // Names the character's procedurally drawn portrait, e.g. "story/landlord".
+    // Names the procedurally drawn picture of the card, e.g. "picture/landlord".
     const std::string& Image() const { return image; }
+    // The recurring character who tells the story (an id of the character list), whose portrait
+    // the card shows; empty for a one-off teller, who has only the picture.
+    const std::string& CharacterId() const { return characterId; }
 
 private:
     std::string id;
@@ -48,6 +51,7 @@ private:
     std::string rc1;
     std::string rc2;
     std::string image;
+    std::string characterId;
 };
 
 }  // namespace game

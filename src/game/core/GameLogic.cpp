@@ -8,26 +8,23 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/PreferenceStore.h"
-#include "engine/stores/SaveStore.h"
-#include "game/content/ContentLibrary.h"
-#include "game/content/SO_StartupData.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/Startup.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/SO_StartupData.h"
 #include "game/core/CardLogic.h"
 #include "game/core/RandomEventDealer.h"
 #include "game/core/StoryDealer.h"
 #include "game/core/TutorialHooks.h"
 #include "game/economy/Portfolio.h"
+#include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kNewGameKey = "isNewGame";
-constexpr const char* kTurnsKey = "Turns";
-constexpr const char* kPitchesKey = "Pitches";
-constexpr const char* kRejectedKey = "RejectedPitches";
 // A story comes with every 4th to 9th hand; the first one later, with the 9th to 15th.
 constexpr int kFirstStoryMin = 8;
 constexpr int kFirstStoryEnd = 15;
@@ -50,10 +47,6 @@ void SetShown(engine::Entity* panel, bool shown) {
     }
 }
 
-engine::RecordRef RefOf(const SO_StartupData& record) {
-    return {record.Id(), record.CompanyName(), record.Sector(), record.Summary()};
-}
-
 }  // namespace
 
 void GameLogic::VisitFields(engine::FieldVisitor& v) {
@@ -68,7 +61,8 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
     }
     v.Field("dealTime", dealTime);
     v.Field("rejectIndex", rejectIndex);
-    v.Field("turns", turns);
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
     v.Field("storyTurns", storyTurns);
     v.Field("randomsInARow", randomsInARow);
     v.Field("gameState", gameState);
@@ -81,11 +75,10 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
     if (v.IsReading()) {
         return;
     }
-    std::vector<engine::Entity*> pile;
-    for (const auto& h : rejectedPitches) {
-        pile.push_back(h.Get());
+    if (v.IsDump()) {
+        bool isPitchDeckShown = pitchCanvas != nullptr && pitchCanvas->IsActiveInHierarchy();
+        v.Field("isPitchDeckShown", isPitchDeckShown);
     }
-    v.Entities("rejectedPitches", pile);
     std::vector<engine::Entity*> table;
     for (const auto& h : cardsOnDeck) {
         table.push_back(h ? &h->GetEntity() : nullptr);
@@ -94,14 +87,18 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
 }
 
 void GameLogic::OnCreate() {
-    engine::Scene& scene = GetScene();
-    portfolio = scene.Find<Portfolio>();
-    sectorManager = scene.Find<SectorManager>();
-    randomEventManager = scene.Find<RandomEventDealer>();
+    portfolio = Require<Portfolio>();
+    sectorManager = Require<SectorManager>();
+    // Until the events and the stories join the game, the hands that would hold them are rows
+    // of new pitches (see DealCards).
+    randomEventManager = FindOptional<RandomEventDealer>();
     storyController = GetEntity().GetComponent<StoryDealer>();
+    if (isTutorialOverride) {
+        manTutorial = Require<TutorialHooks>();
+    }
     turns = 0;
     if (!isTutorialOverride) {
-        isNewGame = scene.Saves().LoadFlag(kNewGameKey, true);
+        isNewGame = SavedGame::IsNewGame(GetScene().Saves(), true);
     }
     audio_ = GetEntity().GetComponent<engine::AudioSource>();
     if (audio_ != nullptr) {
@@ -197,9 +194,14 @@ engine::Routine GameLogic::DealCards() {
 void GameLogic::ProgressTurn() {
     if (isNewGame && !isTutorialOverride) {
         isNewGame = false;
-        GetScene().Saves().SaveFlag(kNewGameKey, false);
+        SavedGame::MarkInPlay(GetScene().Saves());
     }
     turns += 1;
+    // The count is written with every turn, as the firm's books are (Portfolio::CheckWin), so
+    // a game closed without a pause resumes at the turn its books are at.
+    if (!isTutorialOverride) {
+        StoreAccess::Write(GetScene().Saves(), keys::Turns, turns);
+    }
     if (portfolio != nullptr) {
         portfolio->ProgressTurn();
     }
@@ -481,26 +483,34 @@ void GameLogic::SaveAllLists() {
     if (!isLoaded || isTutorialOverride) {
         return;
     }
-    engine::SaveStore& saves = GetScene().Saves();
-    std::vector<engine::RecordRef> pool;
-    for (const SO_StartupData* p : pitches) {
-        if (p != nullptr) {
-            pool.push_back(RefOf(*p));
-        }
-    }
-    saves.SaveRecords(kPitchesKey, pool);
-    saves.SaveEntities(kRejectedKey, engine::LiveEntities(rejectedPitches));
-    saves.SaveInt(kTurnsKey, turns);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
 }
 
 void GameLogic::LoadAllLists() {
-    engine::Scene& scene = GetScene();
-    const engine::SaveStore& saves = scene.Saves();
-    turns = saves.LoadInt(kTurnsKey, turns);
     pitches.clear();
     rejectedPitches.clear();
-    if (auto pool = saves.LoadRecords(kPitchesKey)) {
-        for (const engine::RecordRef& ref : *pool) {
+    SaveArchive loading = SaveArchive::Loading(GetScene());
+    Persist(loading);
+    if (pitches.empty()) {
+        pitches = savedPitchReferences;
+    }
+    Startup::AdoptRestored(rejectedPitches, GetEntity());
+}
+
+void GameLogic::Persist(SaveArchive& a) {
+    a.Field(keys::Turns, "turns", turns);
+    std::vector<engine::RecordRef> pool;
+    if (a.IsSaving()) {
+        for (const SO_StartupData* p : pitches) {
+            if (p != nullptr) {
+                pool.push_back(p->StoredRef());
+            }
+        }
+    }
+    if (a.Records(keys::Pitches, pool)) {
+        pitches.clear();
+        for (const engine::RecordRef& ref : pool) {
             const SO_StartupData* record = nullptr;
             for (const SO_StartupData* p : savedPitchReferences) {
                 if (p != nullptr && p->Id() == ref.id) {
@@ -517,22 +527,7 @@ void GameLogic::LoadAllLists() {
             }
         }
     }
-    if (auto pile = saves.LoadEntities(kRejectedKey, scene, &GetEntity())) {
-        for (engine::Entity* company : *pile) {
-            if (company != nullptr) {
-                rejectedPitches.push_back(company->GetHandle());
-            }
-        }
-    }
-    if (pitches.empty()) {
-        pitches = savedPitchReferences;
-    }
-    for (const auto& h : rejectedPitches) {
-        h->SetParent(&GetEntity());
-        if (Startup* startup = h->GetComponent<Startup>()) {
-            startup->isLoaded = true;
-        }
-    }
+    a.Entities(keys::RejectedPitches, "rejectedPitches", rejectedPitches, GetEntity());
 }
 
 CardLogic* GameLogic::CardAt(std::size_t i) const {
@@ -553,7 +548,7 @@ void GameLogic::PlayRandomCardClip() {
 }
 
 float GameLogic::SfxVolume() const {
-    return GetScene().Preferences().GetFloat("sfxVolume", 0.5f);
+    return StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume);
 }
 
 bool GameLogic::HasTableCards() const {

@@ -18,6 +18,7 @@ class CardLogic;
 class ContentLibrary;
 class Portfolio;
 class RandomEventDealer;
+class SaveArchive;
 class SectorManager;
 class SO_StartupData;
 class StoryDealer;
@@ -50,6 +51,7 @@ public:
     engine::Entity* dealPos = nullptr;
     float dealTime = 0.5f;  // seconds between two cards of a row
     int rejectIndex = 0;
+    // Turns played: the turn cycle keeps the count and its save key; the firm reads it.
     int turns = 0;
     int storyTurns = 3;
     int randomsInARow = 0;
@@ -124,6 +126,8 @@ public:
 
     void SaveAllLists();
     void LoadAllLists();
+    // The turn count, the pitch pool and the rejected pile, under their save keys.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnCreate() override;

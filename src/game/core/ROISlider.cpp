@@ -25,7 +25,7 @@ int ROISlider::SuccessIndexFor(float returnPercent) {
 }
 
 void ROISlider::OnCreate() {
-    portfolio = GetScene().Find<Portfolio>();
+    portfolio = Require<Portfolio>();
 }
 
 void ROISlider::OnStart() {

@@ -31,6 +31,8 @@ public:
     engine::Label* ui_minEquity = nullptr;
     engine::Label* ui_cost = nullptr;
 
+    // One panel in the scene, which the driver's state shows.
+    bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
 
     void SetSliderValues(float roundEquity, float cardCostPercent, engine::Vec2 cardPos,

@@ -69,7 +69,7 @@ void UI_PitchDeck::VisitFields(engine::FieldVisitor& v) {
 }
 
 void UI_PitchDeck::OnCreate() {
-    gameLogic = GetScene().Find<GameLogic>();
+    gameLogic = Require<GameLogic>();
     if (pitchCanvasAnim == nullptr) {
         pitchCanvasAnim = GetEntity().GetComponent<engine::Animator>();
     }
@@ -253,7 +253,8 @@ void UI_PitchDeck::SetOfficer(engine::Label* name, engine::Label* level, engine:
 }
 
 void UI_PitchDeck::TakeKeyboardFocus() {
-    engine::FocusNavigator* navigator = GetScene().Find<engine::FocusNavigator>();
+    // Without the keyboard scheme there is no focus to move.
+    engine::FocusNavigator* navigator = FindOptional<engine::FocusNavigator>();
     if (navigator == nullptr || navigator->FocusedEntity() == nullptr || closeControl == nullptr) {
         return;
     }
@@ -268,7 +269,8 @@ void UI_PitchDeck::TakeKeyboardFocus() {
 void UI_PitchDeck::ReturnKeyboardFocus() {
     engine::Entity* back = focusReturn_.Get();
     focusReturn_ = {};
-    engine::FocusNavigator* navigator = GetScene().Find<engine::FocusNavigator>();
+    // Without the keyboard scheme there is no focus to give back.
+    engine::FocusNavigator* navigator = FindOptional<engine::FocusNavigator>();
     if (back == nullptr || navigator == nullptr || back->IsDestroyed()) {
         return;
     }

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/CharacterBank.h"
 #include "game/companies/Startup.h"
@@ -17,6 +16,9 @@
 #include "game/core/TutorialHooks.h"
 #include "game/core/UI_InvestmentNotice.h"
 #include "game/events/NoticeManager.h"
+#include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
+#include "game/persistence/StoreAccess.h"
 #include "game/progression/GameOverManager.h"
 #include "game/progression/UI_LevelUp.h"
 
@@ -51,16 +53,6 @@ bool Remove(std::vector<engine::Handle<engine::Entity>>& list, const engine::Ent
                        [&](const engine::Handle<engine::Entity>& h) { return h.Get() == &entity; }),
         list.end());
     return list.size() != before;
-}
-
-std::vector<engine::Handle<engine::Entity>> HandlesOf(const std::vector<engine::Entity*>& list) {
-    std::vector<engine::Handle<engine::Entity>> out;
-    for (engine::Entity* e : list) {
-        if (e != nullptr) {
-            out.push_back(e->GetHandle());
-        }
-    }
-    return out;
 }
 
 float Finite(float amount) {
@@ -100,22 +92,18 @@ int Portfolio::StageForLevel(int level) {
 }
 
 void Portfolio::VisitFields(engine::FieldVisitor& v) {
-    v.Field("portfolioCash", portfolioCash);
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
     v.Field("startingCash", startingCash);
     v.Field("portfolioValue", portfolioValue);
     v.Field("totalAssets", totalAssets);
-    v.Field("runningCosts", runningCosts);
-    v.Field("playerLevel", playerLevel);
-    v.Field("levelUpTarget", levelUpTarget);
     v.Field("stage", stage);
     v.Field("playerStages", playerStages);
     v.Field("playerStage", playerStage);
-    v.Field("investments", investments);
-    v.Field("exits", exits);
-    v.Field("turns", turns);
-    v.Field("cashInvested", cashInvested);
-    v.Field("cashMade", cashMade);
-    v.Field("bestDeal", bestDeal);
+    if (v.IsDump()) {
+        int turns = Turns();
+        v.Field("turns", turns);
+    }
     v.Field("isCashWin", isCashWin);
     v.Field("isExitWin", isExitWin);
     v.Field("isTurnsWin", isTurnsWin);
@@ -125,10 +113,6 @@ void Portfolio::VisitFields(engine::FieldVisitor& v) {
     v.Field("isNewGame", isNewGame);
     v.Field("isLoaded", isLoaded);
     v.Field("isTutorialOverride", isTutorialOverride);
-    v.Entities("portfolioCompanies", engine::LiveEntities(portfolioCompanies));
-    v.Entities("exitedCompanies", engine::LiveEntities(exitedCompanies));
-    v.Field("totalAssetList", totalAssetList);
-    v.Field("cashList", cashList);
     v.Field("assoName1", assoName1);
     v.Field("assoSurname1", assoSurname1);
     v.Field("assoImage1", assoImage1);
@@ -137,24 +121,41 @@ void Portfolio::VisitFields(engine::FieldVisitor& v) {
     v.Field("assoImage2", assoImage2);
 }
 
+void Portfolio::Persist(SaveArchive& a) {
+    a.Field(keys::FirmCash, "portfolioCash", portfolioCash);
+    a.Field(keys::Exits, "exits", exits);
+    a.Field(keys::PlayerLevel, "playerLevel", playerLevel);
+    a.Field(keys::RunningCosts, "runningCosts", runningCosts);
+    a.Entities(keys::PortfolioCompanies, "portfolioCompanies", portfolioCompanies, GetEntity());
+    a.Field(keys::PortfolioCashList, "cashList", cashList);
+    a.Field(keys::CashMade, "cashMade", cashMade);
+    a.Field(keys::CashInvested, "cashInvested", cashInvested);
+    a.Field(keys::PortfolioTotalAssetList, "totalAssetList", totalAssetList);
+    a.Field(keys::Investments, "investments", investments);
+    a.Field(keys::LevelUpTarget, "levelUpTarget", levelUpTarget);
+    a.Field(keys::BestDeal, "bestDeal", bestDeal);
+    a.Entities(keys::ExitedCompanies, "exitedCompanies", exitedCompanies, GetEntity());
+}
+
 void Portfolio::OnCreate() {
-    engine::Scene& scene = GetScene();
-    characterBank = scene.Find<CharacterBank>();
-    gameOverManager = scene.Find<GameOverManager>();
-    noticeManager = scene.Find<NoticeManager>();
-    gameLogic = scene.Find<GameLogic>();
+    characterBank = Require<CharacterBank>();
+    gameOverManager = Require<GameOverManager>();
+    noticeManager = Require<NoticeManager>();
+    gameLogic = Require<GameLogic>();
     if (investNotice == nullptr) {
-        investNotice = scene.Find<UI_InvestmentNotice>();
+        investNotice = Require<UI_InvestmentNotice>();
+    }
+    if (ui_LevelUp == nullptr) {
+        ui_LevelUp = Require<UI_LevelUp>();
     }
     if (isTutorialOverride) {
-        manTutorial = scene.Find<TutorialHooks>();
+        manTutorial = Require<TutorialHooks>();
     }
-    turns = 0;
     isGameOver = false;
 }
 
 void Portfolio::OnStart() {
-    isNewGame = GetScene().Saves().LoadFlag("isNewGame", isNewGame);
+    isNewGame = SavedGame::IsNewGame(GetScene().Saves(), isNewGame);
     if (isNewGame) {
         StartNewFirm();
     } else if (isTutorialOverride) {
@@ -171,9 +172,6 @@ void Portfolio::OnStart() {
     }
     SetTeam();
     isLoaded = true;
-    if (ui_LevelUp == nullptr) {
-        ui_LevelUp = GetScene().Find<UI_LevelUp>();
-    }
 }
 
 void Portfolio::StartNewFirm() {
@@ -206,8 +204,8 @@ void Portfolio::ProgressTurn() {
         failFlag->SetActive(false);
     }
     portfolioValue = 0.0f;
-    ++turns;
-    if (turns >= 2) {
+    // The turn cycle has counted this turn already.
+    if (Turns() >= 2) {
         portfolioCash -= runningCosts;
     }
     if (portfolioCash < 0.0f) {
@@ -270,7 +268,7 @@ void Portfolio::CheckWin() {
         GameWon();
         isExitWin = true;
     }
-    if (turns >= turnsGoal && !isTurnsWin) {
+    if (Turns() >= turnsGoal && !isTurnsWin) {
         winType = winTurns;
         GameWon();
         isTurnsWin = true;
@@ -371,13 +369,13 @@ void Portfolio::StartupExit(float value, const std::string& companyName) {
         bestDeal = paid;
         engine::SaveStore& saves = GetScene().Saves();
         if (!isTutorialOverride) {
-            saves.SaveFloat("BestDeal", bestDeal);
+            StoreAccess::Write(saves, keys::BestDeal, bestDeal);
         }
         if (ui_LevelUp != nullptr) {
             ui_LevelUp->LaunchPaperDeal(bestDeal, companyName);
         }
-        if (!isTutorialOverride && saves.LoadFloat("BestEverDeal", 0.0f) < bestDeal) {
-            saves.SaveFloat("BestEverDeal", bestDeal);
+        if (!isTutorialOverride && StoreAccess::Read(saves, keys::BestEverDeal, 0.0f) < bestDeal) {
+            StoreAccess::Write(saves, keys::BestEverDeal, bestDeal);
         }
     }
 }
@@ -404,14 +402,14 @@ void Portfolio::GameOver() {
         gameLogic->BlockCards();
     }
     if (gameOverManager != nullptr) {
-        gameOverManager->GameOver(turns, cashMade, cashInvested, playerLevel, exits);
+        gameOverManager->GameOver(Turns(), cashMade, cashInvested, playerLevel, exits);
     }
 }
 
 void Portfolio::GameWon() {
     isGameOver = true;
     if (gameOverManager != nullptr) {
-        gameOverManager->GameWon(turns, cashMade, cashInvested, playerLevel, exits, winType);
+        gameOverManager->GameWon(Turns(), cashMade, cashInvested, playerLevel, exits, winType);
     }
 }
 
@@ -425,7 +423,7 @@ void Portfolio::AdWatchReward() {
 
 void Portfolio::UiValueUpdate() {
     if (turnsText != nullptr) {
-        turnsText->text = std::to_string(turns);
+        turnsText->text = std::to_string(Turns());
     }
     Pulse(turnsAnim);
     totalAssets = portfolioCash + portfolioValue;
@@ -437,6 +435,10 @@ void Portfolio::UiValueUpdate() {
         cashText->text = cashDisplay_.Format(portfolioCash, cashText->text);
     }
     Pulse(cashAnim);
+}
+
+int Portfolio::Turns() const {
+    return gameLogic != nullptr ? gameLogic->turns : 0;
 }
 
 std::vector<Startup*> Portfolio::HeldStartups() const {
@@ -479,45 +481,16 @@ void Portfolio::OnAppQuit() {
 }
 
 void Portfolio::SaveAll() {
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveEntities("PortfolioCompanies", engine::LiveEntities(portfolioCompanies));
-    saves.SaveEntities("ExitedCompanies", engine::LiveEntities(exitedCompanies));
-    saves.SaveFloat("FirmCash", portfolioCash);
-    saves.SaveInt("Exits", exits);
-    saves.SaveInt("PlayerLevel", playerLevel);
-    saves.SaveInt("Turns", turns);
-    saves.SaveFloats("PortfolioCashList", cashList);
-    saves.SaveFloats("PortfolioTotalAssetList", totalAssetList);
-    saves.SaveFloat("CashMade", cashMade);
-    saves.SaveFloat("CashInvested", cashInvested);
-    saves.SaveInt("Investments", investments);
-    saves.SaveFloat("RunningCosts", runningCosts);
-    saves.SaveInt("LevelUpTarget", levelUpTarget);
-    saves.SaveFloat("BestDeal", bestDeal);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
 }
 
 void Portfolio::LoadAll() {
-    engine::SaveStore& saves = GetScene().Saves();
-    portfolioCash = saves.LoadFloat("FirmCash", portfolioCash);
-    exits = saves.LoadInt("Exits", exits);
-    turns = saves.LoadInt("Turns", turns);
-    playerLevel = std::max(1, saves.LoadInt("PlayerLevel", playerLevel));
-    runningCosts = saves.LoadFloat("RunningCosts", runningCosts);
-    if (auto held = saves.LoadEntities("PortfolioCompanies", GetScene(), &GetEntity())) {
-        portfolioCompanies = HandlesOf(*held);
-    }
-    cashList = saves.LoadFloats("PortfolioCashList", cashList);
-    cashMade = saves.LoadFloat("CashMade", cashMade);
-    cashInvested = saves.LoadFloat("CashInvested", cashInvested);
-    totalAssetList = saves.LoadFloats("PortfolioTotalAssetList", totalAssetList);
-    investments = saves.LoadInt("Investments", investments);
-    levelUpTarget = saves.LoadInt("LevelUpTarget", levelUpTarget);
-    bestDeal = saves.LoadFloat("BestDeal", bestDeal);
-    AdoptLoaded(portfolioCompanies);
-    if (auto exited = saves.LoadEntities("ExitedCompanies", GetScene(), &GetEntity())) {
-        exitedCompanies = HandlesOf(*exited);
-    }
-    AdoptLoaded(exitedCompanies);
+    SaveArchive loading = SaveArchive::Loading(GetScene());
+    Persist(loading);
+    playerLevel = std::max(1, playerLevel);
+    Startup::AdoptRestored(portfolioCompanies, GetEntity());
+    Startup::AdoptRestored(exitedCompanies, GetEntity());
 
     // The stage is not stored; a resumed firm takes the stage of its level so that its stories,
     // advert reward and gauntlet length match where it stands.
@@ -527,16 +500,6 @@ void Portfolio::LoadAll() {
     portfolioValue = 0.0f;
     for (Startup* startup : HeldStartups()) {
         portfolioValue += Finite(startup->investedValue);
-    }
-}
-
-void Portfolio::AdoptLoaded(std::vector<engine::Handle<engine::Entity>>& companies) {
-    for (const auto& handle : companies) {
-        engine::Entity* entity = handle.Get();
-        entity->SetParent(&GetEntity());
-        if (Startup* startup = entity->GetComponent<Startup>()) {
-            startup->isLoaded = true;
-        }
     }
 }
 

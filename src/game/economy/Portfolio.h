@@ -20,6 +20,7 @@ class CharacterBank;
 class GameLogic;
 class GameOverManager;
 class NoticeManager;
+class SaveArchive;
 class Startup;
 class TutorialHooks;
 class UI_InvestmentNotice;
@@ -56,7 +57,6 @@ public:
     std::string playerStage = "Seed";
     int investments = 0;
     int exits = 0;
-    int turns = 0;
     float cashInvested = 0.0f;
     float cashMade = 0.0f;
     float bestDeal = 0.0f;
@@ -87,6 +87,7 @@ public:
     std::string assoImage2;
 
     // Designer values: the failing-holding marker, the three read-outs and their pulses.
+    // investNotice and ui_LevelUp are looked up on creation when the scene leaves them unset.
     engine::Entity* failFlag = nullptr;
     engine::Label* portfolioValueText = nullptr;
     engine::Label* cashText = nullptr;
@@ -97,7 +98,7 @@ public:
     UI_InvestmentNotice* investNotice = nullptr;
     UI_LevelUp* ui_LevelUp = nullptr;
 
-    // Looked up on creation.
+    // Looked up on creation. The turn cycle keeps the turn count (Turns()).
     GameLogic* gameLogic = nullptr;
     GameOverManager* gameOverManager = nullptr;
     NoticeManager* noticeManager = nullptr;
@@ -130,12 +131,16 @@ public:
     engine::Routine CheckForUpdates();
     void SetTeam();
 
+    // Turns played, as the turn cycle counts them (0 without one).
+    int Turns() const;
     // The held companies still alive, in list order.
     std::vector<Startup*> HeldStartups() const;
     bool IsHeld(const engine::Entity& startup) const;
 
     void SaveAll();
     void LoadAll();
+    // The books, under their save keys.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnCreate() override;
@@ -150,7 +155,6 @@ private:
     void RefreshFailFlag();
     void RecordHistory();
     void DropDestroyed();
-    void AdoptLoaded(std::vector<engine::Handle<engine::Entity>>& companies);
     bool CanSave() const;
 
     MoneyDisplay cashDisplay_{MoneyVariant::LedgerCash};

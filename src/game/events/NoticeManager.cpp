@@ -9,8 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/PreferenceStore.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/CompanyTeam.h"
@@ -19,6 +17,8 @@
 #include "game/economy/Portfolio.h"
 #include "game/events/EventNoticeSource.h"
 #include "game/minigames/IPOManager.h"
+#include "game/persistence/SaveArchive.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
@@ -89,12 +89,35 @@ engine::Entity* LiveTwin(const engine::Entity& copy, const engine::Entity& copie
     return nullptr;
 }
 
+// Swaps the copies in a queue just read back for the live entities they stand for. An entry
+// that did not come back gives its place to the last one.
+void ResolveTwins(EntityList& list, const engine::Entity& copies,
+                  std::vector<engine::Entity*>& taken) {
+    for (auto& entry : list) {
+        if (entry && !IsUnder(*entry, copies)) {
+            continue;
+        }
+        engine::Entity* live = entry ? LiveTwin(*entry, copies, taken) : nullptr;
+        if (live) {
+            taken.push_back(live);
+        }
+        entry = live ? live->GetHandle() : engine::Handle<engine::Entity>();
+    }
+    for (std::size_t i = 0; i < list.size();) {
+        if (list[i].Get()) {
+            ++i;
+            continue;
+        }
+        list[i] = list.back();
+        list.pop_back();
+    }
+}
+
 }  // namespace
 
 void NoticeManager::VisitFields(engine::FieldVisitor& v) {
-    v.Entities("randomEvents", engine::LiveEntities(randomEvents));
-    v.Entities("exitedCompanies", engine::LiveEntities(exitedCompanies));
-    v.Entities("ipoCompanies", engine::LiveEntities(ipoCompanies));
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown, GetEntity());
     v.Field("exitIndex", exitIndex);
     v.Field("randomIndex", randomIndex);
     v.Field("ipoIndex", ipoIndex);
@@ -110,9 +133,8 @@ void NoticeManager::VisitFields(engine::FieldVisitor& v) {
 }
 
 void NoticeManager::OnCreate() {
-    engine::Scene& scene = GetScene();
-    ipoManager = scene.Find<IPOManager>();
-    portfolio = scene.Find<Portfolio>();
+    ipoManager = Require<IPOManager>();
+    portfolio = Require<Portfolio>();
     audioSource = GetEntity().GetComponent<engine::AudioSource>();
     if (exitNotice && exitNotice->IsActiveSelf()) {
         exitNotice->SetActive(false);
@@ -379,7 +401,7 @@ void NoticeManager::PlaySFX(int index) {
         return;
     }
     audioSource->Stop();
-    audioSource->SetVolume(GetScene().Preferences().GetFloat("sfxVolume", 0.5f));
+    audioSource->SetVolume(StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume));
     const std::string* clip = index == fxFloat   ? &iPOFX
                               : index == fxSale  ? &acquiredFX
                               : index == fxBroke ? &brokeFX
@@ -394,19 +416,16 @@ void NoticeManager::SaveAll() {
     if (!isLoaded || isTutorialOveride) {
         return;
     }
-    // Only entities made from a template can be brought back; the event manager's own entity
-    // is part of the scene, and its notice texts are not kept, so its notices are not saved.
-    auto savable = [](const EntityList& list) {
-        std::vector<engine::Entity*> out;
-        for (engine::Entity* e : engine::LiveEntities(list)) {
-            out.push_back(e->TemplateName().empty() ? nullptr : e);
-        }
-        return out;
-    };
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveEntities(exitedKey, savable(exitedCompanies));
-    saves.SaveEntities(ipoKey, savable(ipoCompanies));
-    saves.SaveEntities(randomKey, savable(randomEvents));
+    // The event manager's own entity is part of the scene, and its notice texts are not kept:
+    // its notices are written as empty places and not brought back.
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving, GetEntity());
+}
+
+void NoticeManager::Persist(SaveArchive& a, engine::Entity& holder) {
+    a.Entities(keys::NoticeExitedCompanies, "exitedCompanies", exitedCompanies, holder);
+    a.Entities(keys::NoticeIPOCompanies, "ipoCompanies", ipoCompanies, holder);
+    a.Entities(keys::NoticeRandomEvents, "randomEvents", randomEvents, holder);
 }
 
 void NoticeManager::LoadAllLists() {
@@ -417,34 +436,12 @@ void NoticeManager::LoadAllLists() {
     engine::Entity& copies = scene.CreateEntity("LoadedNotices", &GetEntity());
     // Copies under an inactive holder are never set up, so they draw and register nothing.
     copies.SetActive(false);
+    SaveArchive loading = SaveArchive::Loading(scene);
+    Persist(loading, copies);
     std::vector<engine::Entity*> taken;
-    auto load = [&](const char* key, EntityList& list) {
-        auto loaded = scene.Saves().LoadEntities(key, scene, &copies);
-        if (!loaded) {
-            return;
-        }
-        EntityList resolved;
-        for (engine::Entity* copy : *loaded) {
-            engine::Entity* live = copy ? LiveTwin(*copy, copies, taken) : nullptr;
-            if (live) {
-                taken.push_back(live);
-            }
-            resolved.push_back(live ? live->GetHandle() : engine::Handle<engine::Entity>());
-        }
-        // An entry that did not come back gives its place to the last one.
-        for (std::size_t i = 0; i < resolved.size();) {
-            if (resolved[i].Get()) {
-                ++i;
-                continue;
-            }
-            resolved[i] = resolved.back();
-            resolved.pop_back();
-        }
-        list = std::move(resolved);
-    };
-    load(exitedKey, exitedCompanies);
-    load(ipoKey, ipoCompanies);
-    load(randomKey, randomEvents);
+    ResolveTwins(exitedCompanies, copies, taken);
+    ResolveTwins(ipoCompanies, copies, taken);
+    ResolveTwins(randomEvents, copies, taken);
     scene.Destroy(copies);
 }
 

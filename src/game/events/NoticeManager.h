@@ -21,6 +21,7 @@ class CompanyTeam;
 class EventNoticeSource;
 class IPOManager;
 class Portfolio;
+class SaveArchive;
 class Startup;
 
 // Holds what happened to the firm's companies during a turn and announces it one notice at a
@@ -34,10 +35,6 @@ public:
     static constexpr int fxSale = 1;
     static constexpr int fxBroke = 2;
     static constexpr int fxNone = 3;
-
-    static constexpr const char* exitedKey = "NoticeExitedCompanies";
-    static constexpr const char* ipoKey = "NoticeIPOCompanies";
-    static constexpr const char* randomKey = "NoticeRandomEvents";
 
     // The three queues, front first. Event entries are entities that carry an EventNoticeSource;
     // company and flotation entries are company entities.
@@ -99,6 +96,8 @@ public:
 
     void SaveAll();
     void LoadAllLists();
+    // The three queues, under their save keys; loaded entries are recreated under `holder`.
+    void Persist(SaveArchive& a, engine::Entity& holder);
 
     void PlayRandomEventNotices();
     void PlayNotices();

@@ -27,7 +27,7 @@ void NotificationCard::VisitFields(engine::FieldVisitor& v) {
 }
 
 void NotificationCard::OnCreate() {
-    noticeManager = GetScene().Find<NoticeManager>();
+    noticeManager = Require<NoticeManager>();
     if (!anim) {
         anim = GetEntity().GetComponent<engine::Animator>();
     }
@@ -50,7 +50,8 @@ void NotificationCard::OnActivate() {
     e.localPosition = startPos;
     e.localRotation = 0.0f;
     isKeyHeld_ = false;
-    if (auto* navigator = GetScene().Find<engine::FocusNavigator>()) {
+    // Without the keyboard scheme there is no focus to move.
+    if (auto* navigator = FindOptional<engine::FocusNavigator>()) {
         if (auto* focusable = e.GetComponent<engine::Focusable>()) {
             navigator->SetFocus(focusable);
         }

@@ -11,9 +11,9 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/stores/PreferenceStore.h"
 #include "game/minigames/GolfPowerLine.h"
 #include "game/minigames/HoopShoot.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
@@ -61,7 +61,7 @@ void BasketBall::OnCreate() {
 
 void BasketBall::OnActivate() {
     ResetBall();
-    sfxVolume = GetScene().Preferences().GetFloat("sfxVolume", 0.5f);
+    sfxVolume = StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume);
 }
 
 void BasketBall::ResetBall() {

@@ -11,11 +11,11 @@
 #include "engine/fields/FieldVisitor.h"
 #include "engine/input/FocusNavigator.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/Label.h"
 #include "game/economy/NumberFormat.h"
 #include "game/minigames/BasketBall.h"
 #include "game/minigames/IPOManager.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
@@ -48,9 +48,8 @@ void HoopShoot::VisitFields(engine::FieldVisitor& v) {
 }
 
 void HoopShoot::OnCreate() {
-    engine::Scene& scene = GetScene();
-    ipoManager = scene.Find<IPOManager>();
-    sfxVolume = scene.Preferences().GetFloat("sfxVolume", 0.5f);
+    ipoManager = Require<IPOManager>();
+    sfxVolume = StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume);
     if (!audioSource) {
         audioSource = GetEntity().GetComponent<engine::AudioSource>();
     }
@@ -67,7 +66,8 @@ void HoopShoot::OnActivate() {
         notifyWindow->SetActive(false);
     }
     // Keyboard players find the ball ready to aim.
-    auto* navigator = GetScene().Find<engine::FocusNavigator>();
+    // Without the keyboard scheme there is no focus to move.
+    auto* navigator = FindOptional<engine::FocusNavigator>();
     auto* ball = GetEntity().GetComponentInChildren<BasketBall>();
     auto* focusable = ball ? ball->GetEntity().GetComponent<engine::Focusable>() : nullptr;
     if (navigator && focusable) {

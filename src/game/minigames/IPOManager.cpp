@@ -33,7 +33,7 @@ void IPOManager::VisitFields(engine::FieldVisitor& v) {
 }
 
 void IPOManager::OnCreate() {
-    noticeManager = GetScene().Find<NoticeManager>();
+    noticeManager = Require<NoticeManager>();
     Show(At(tranScreen, 0), false);
     Show(At(tranScreen, 1), false);
 }

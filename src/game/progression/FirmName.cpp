@@ -1,11 +1,11 @@
 #include "game/progression/FirmName.h"
 
-#include "engine/stores/PreferenceStore.h"
+#include "game/persistence/StoreAccess.h"
 
 namespace game {
 
 std::string FirmName::Display(const engine::PreferenceStore& preferences) {
-    return preferences.GetString(preferenceKey, "") + suffix;
+    return StoreAccess::Read(preferences, keys::FirmName) + suffix;
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@ namespace game {
 // so an empty name still reads " Capstake".
 class FirmName {
 public:
-    static constexpr const char* preferenceKey = "FirmName";
     static constexpr const char* suffix = " Capstake";
 
     static std::string Display(const engine::PreferenceStore& preferences);

@@ -4,28 +4,30 @@
 
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
-#include "engine/stores/SaveStore.h"
+#include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
 
 namespace game {
-namespace {
+
+void FirmStats::VisitFields(engine::FieldVisitor& v) {
+    SaveArchive shown = SaveArchive::Showing(v);
+    Persist(shown);
+    v.Field("gameOverIndex", gameOverIndex);
+}
+
+void FirmStats::Persist(SaveArchive& a) {
+    PersistTotals(a);
+    PersistGame(a);
+}
 
 // What the game being played has added to the lifetime totals so far. It is kept with the saved
 // game, so a game that ended, was carried on after an advert and was then resumed on another day
 // replaces its earlier figures instead of adding them twice.
-constexpr const char* kAddedCashMade = "StatsGameCashMade";
-constexpr const char* kAddedCashInvested = "StatsGameCashInvested";
-constexpr const char* kAddedExits = "StatsGameExits";
-constexpr const char* kAddedTurns = "StatsGameTurns";
-
-}  // namespace
-
-void FirmStats::VisitFields(engine::FieldVisitor& v) {
-    VisitTotals(v);
-    v.Field("cashMade", cashMade);
-    v.Field("cashInvested", cashInvested);
-    v.Field("exits", exits);
-    v.Field("turns", turns);
-    v.Field("gameOverIndex", gameOverIndex);
+void FirmStats::PersistGame(SaveArchive& a) {
+    a.Field(keys::StatsGameCashMade, "cashMade", cashMade);
+    a.Field(keys::StatsGameCashInvested, "cashInvested", cashInvested);
+    a.Field(keys::StatsGameExits, "exits", exits);
+    a.Field(keys::StatsGameTurns, "turns", turns);
 }
 
 void FirmStats::OnStart() {
@@ -33,21 +35,21 @@ void FirmStats::OnStart() {
 }
 
 void FirmStats::LoadStats() {
-    engine::SaveStore& saves = GetScene().Saves();
-    LoadTotals(saves);
+    engine::Scene& scene = GetScene();
+    LoadTotals(scene);
     // A new game has added nothing yet, and a later resume of it must not find the figures of
     // the game before; a resumed game may have ended already.
-    if (saves.LoadFlag("isNewGame", true)) {
-        saves.SaveFloat(kAddedCashMade, 0.0f);
-        saves.SaveFloat(kAddedCashInvested, 0.0f);
-        saves.SaveInt(kAddedExits, 0);
-        saves.SaveInt(kAddedTurns, 0);
+    if (SavedGame::IsNewGame(scene.Saves(), true)) {
+        cashMade = 0.0f;
+        cashInvested = 0.0f;
+        exits = 0;
+        turns = 0;
+        SaveArchive saving = SaveArchive::Saving(scene.Saves());
+        PersistGame(saving);
         return;
     }
-    cashMade = saves.LoadFloat(kAddedCashMade, cashMade);
-    cashInvested = saves.LoadFloat(kAddedCashInvested, cashInvested);
-    exits = saves.LoadInt(kAddedExits, exits);
-    turns = saves.LoadInt(kAddedTurns, turns);
+    SaveArchive loading = SaveArchive::Loading(scene);
+    PersistGame(loading);
 }
 
 void FirmStats::GameOver(float CashMade, float CashInvested, int Exits, int Turns,
@@ -68,17 +70,8 @@ void FirmStats::GameOver(float CashMade, float CashInvested, int Exits, int Turn
 }
 
 void FirmStats::SaveStats() {
-    engine::SaveStore& saves = GetScene().Saves();
-    saves.SaveInt("GamesPlayed", gamesPlayed);
-    saves.SaveFloat("TotalCashMade", cashMadeTotal);
-    saves.SaveFloat("TotalCashInvested", cashInvestedTotal);
-    saves.SaveInt("TotalExits", exitsTotal);
-    saves.SaveInt("TotalTurns", turnsTotal);
-    saves.SaveInt("HighestLevel", highestLevel);
-    saves.SaveFloat(kAddedCashMade, cashMade);
-    saves.SaveFloat(kAddedCashInvested, cashInvested);
-    saves.SaveInt(kAddedExits, exits);
-    saves.SaveInt(kAddedTurns, turns);
+    SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
+    Persist(saving);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class SaveArchive;
+
 // The player's lifetime figures across all games: every finished game is added to the totals
 // once, however many times it ends (a loss, an advert continue and a second end count the
 // latest figures only).
@@ -23,9 +25,14 @@ public:
     void GameOver(float CashMade, float CashInvested, int Exits, int Turns, int InvestorLevel);
     void LoadStats();
     void SaveStats();
+    // The totals and what this game has added to them, under their save keys.
+    void Persist(SaveArchive& a);
 
 protected:
     void OnStart() override;
+
+private:
+    void PersistGame(SaveArchive& a);
 };
 
 }  // namespace game

@@ -1,34 +1,25 @@
 #include "game/progression/FirmTotals.h"
 
-#include "engine/fields/FieldVisitor.h"
-#include "engine/stores/SaveStore.h"
+#include "game/persistence/SaveArchive.h"
 
 namespace game {
 
-void FirmTotals::LoadTotals(const engine::SaveStore& saves) {
-    gamesPlayed = saves.LoadInt("GamesPlayed", gamesPlayed);
-    cashMadeTotal = saves.LoadFloat("TotalCashMade", cashMadeTotal);
-    cashInvestedTotal = saves.LoadFloat("TotalCashInvested", cashInvestedTotal);
-    exitsTotal = saves.LoadInt("TotalExits", exitsTotal);
-    turnsTotal = saves.LoadInt("TotalTurns", turnsTotal);
-    highestLevel = saves.LoadInt("HighestLevel", highestLevel);
-    gamesWon = saves.LoadInt("GamesWon", gamesWon);
-    cashGamesWon = saves.LoadInt("CashGamesWon", cashGamesWon);
-    exitGamesWon = saves.LoadInt("ExitGamesWon", exitGamesWon);
-    turnGamesWon = saves.LoadInt("TurnGamesWon", turnGamesWon);
+void FirmTotals::LoadTotals(engine::Scene& scene) {
+    SaveArchive loading = SaveArchive::Loading(scene);
+    PersistTotals(loading);
 }
 
-void FirmTotals::VisitTotals(engine::FieldVisitor& v) {
-    v.Field("gamesPlayed", gamesPlayed);
-    v.Field("cashMadeTotal", cashMadeTotal);
-    v.Field("cashInvestedTotal", cashInvestedTotal);
-    v.Field("exitsTotal", exitsTotal);
-    v.Field("turnsTotal", turnsTotal);
-    v.Field("highestLevel", highestLevel);
-    v.Field("gamesWon", gamesWon);
-    v.Field("cashGamesWon", cashGamesWon);
-    v.Field("exitGamesWon", exitGamesWon);
-    v.Field("turnGamesWon", turnGamesWon);
+void FirmTotals::PersistTotals(SaveArchive& a) {
+    a.Field(keys::GamesPlayed, "gamesPlayed", gamesPlayed);
+    a.Field(keys::TotalCashMade, "cashMadeTotal", cashMadeTotal);
+    a.Field(keys::TotalCashInvested, "cashInvestedTotal", cashInvestedTotal);
+    a.Field(keys::TotalExits, "exitsTotal", exitsTotal);
+    a.Field(keys::TotalTurns, "turnsTotal", turnsTotal);
+    a.Field(keys::HighestLevel, "highestLevel", highestLevel);
+    a.ReadOnly(keys::GamesWon, "gamesWon", gamesWon);
+    a.ReadOnly(keys::CashGamesWon, "cashGamesWon", cashGamesWon);
+    a.ReadOnly(keys::ExitGamesWon, "exitGamesWon", exitGamesWon);
+    a.ReadOnly(keys::TurnGamesWon, "turnGamesWon", turnGamesWon);
 }
 
 }  // namespace game

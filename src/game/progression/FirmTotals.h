@@ -1,11 +1,12 @@
 #pragma once
 
 namespace engine {
-class FieldVisitor;
-class SaveStore;
+class Scene;
 }  // namespace engine
 
 namespace game {
+
+class SaveArchive;
 
 // The player's lifetime figures as the save store keeps them, each under its own key. The
 // statistics manager adds every finished game to them; the statistics panel holds a copy of its
@@ -23,8 +24,10 @@ struct FirmTotals {
     int turnGamesWon = 0;
 
     // Reads every total back; one the store does not have keeps its value.
-    void LoadTotals(const engine::SaveStore& saves);
-    void VisitTotals(engine::FieldVisitor& v);
+    void LoadTotals(engine::Scene& scene);
+    // The totals under their save keys. The wins are counted by the end screen, so they are
+    // read and shown here but never written.
+    void PersistTotals(SaveArchive& a);
 };
 
 }  // namespace game

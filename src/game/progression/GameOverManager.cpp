@@ -9,14 +9,15 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/PreferenceStore.h"
-#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/CharacterBank.h"
 #include "game/content/SO_Headline.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
+#include "game/persistence/NewGame.h"
+#include "game/persistence/SavedGame.h"
+#include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 #include "game/progression/FirmStats.h"
 
@@ -64,16 +65,16 @@ float GameOverManager::ReturnPercent(float madeRounded, float investedRounded, f
     return static_cast<float>((made - invested) / invested * 100.0);
 }
 
-const char* GameOverManager::WinCounterKey(int goal) {
+const SaveKey<int>* GameOverManager::WinCounterKey(int goal) {
     switch (goal) {
         case Portfolio::winCash:
-            return "CashGamesWon";
+            return &keys::CashGamesWon;
         case Portfolio::winExits:
-            return "ExitGamesWon";
+            return &keys::ExitGamesWon;
         case Portfolio::winTurns:
-            return "TurnGamesWon";
+            return &keys::TurnGamesWon;
         default:
-            return "";
+            return nullptr;
     }
 }
 
@@ -102,15 +103,23 @@ void GameOverManager::VisitFields(engine::FieldVisitor& v) {
     v.Field("canvasIndex", canvasIndex);
     v.Field("firmName", firmName);
     v.Field("isNewGame", isNewGame);
+    if (v.IsDump()) {
+        bool isHeadlinePageShown = IsPageShown(0);
+        bool isScorePageShown = IsPageShown(1);
+        bool isAdButtonShown = AdButton != nullptr && AdButton->IsActiveInHierarchy();
+        v.Field("isHeadlinePageShown", isHeadlinePageShown);
+        v.Field("isScorePageShown", isScorePageShown);
+        v.Field("isAdButtonShown", isAdButtonShown);
+    }
 }
 
 void GameOverManager::OnCreate() {
     engine::Scene& scene = GetScene();
-    characterBank = scene.Find<CharacterBank>();
-    portfolio = scene.Find<Portfolio>();
-    firmStats = scene.Find<FirmStats>();
-    gameLogic = scene.Find<GameLogic>();
-    adPress = scene.Preferences().GetInt(adPressesKey, 0);
+    characterBank = Require<CharacterBank>();
+    portfolio = Require<Portfolio>();
+    firmStats = Require<FirmStats>();
+    gameLogic = Require<GameLogic>();
+    adPress = StoreAccess::Read(scene.Preferences(), keys::AdPresses);
     firmName = FirmName::Display(scene.Preferences());
     for (std::size_t i = 0; i < gameOverCanvas.size(); ++i) {
         ShowPage(i, false);
@@ -120,7 +129,7 @@ void GameOverManager::OnCreate() {
 void GameOverManager::GameOver(int Turns, float CashMade, float CashInvested, int InvestorLevel,
                                int Exits) {
     isNewGame = true;
-    GetScene().Saves().SaveFlag("isNewGame", true);
+    SavedGame::MarkEnded(GetScene().Saves());
     TakeFigures(Turns, CashMade, CashInvested, InvestorLevel, Exits);
     gameWon = false;
     OpenGameOverCanvas();
@@ -135,7 +144,7 @@ void GameOverManager::GameOver(int Turns, float CashMade, float CashInvested, in
 void GameOverManager::GameWon(int Turns, float CashMade, float CashInvested, int InvestorLevel,
                               int Exits, int WinType) {
     isNewGame = true;
-    GetScene().Saves().SaveFlag("isNewGame", true);
+    SavedGame::MarkEnded(GetScene().Saves());
     ++numGamesWon;
     TakeFigures(Turns, CashMade, CashInvested, InvestorLevel, Exits);
     gameWon = true;
@@ -149,7 +158,7 @@ void GameOverManager::GameWon(int Turns, float CashMade, float CashInvested, int
         firmStats->GameOver(CashMade, CashInvested, Exits, Turns, investorLevel);
     }
     if (int* counter = WinCounter(raisedGoal_)) {
-        GetScene().Saves().SaveInt(WinCounterKey(raisedGoal_), *counter);
+        StoreAccess::Write(GetScene().Saves(), *WinCounterKey(raisedGoal_), *counter);
     }
     raisedGoal_ = -1;
 }
@@ -205,7 +214,7 @@ void GameOverManager::ShowHeadlinePage() {
                 return;
         }
         int* counter = WinCounter(winType);
-        *counter = GetScene().Saves().LoadInt(WinCounterKey(winType), 0) + 1;
+        *counter = StoreAccess::Read(GetScene().Saves(), *WinCounterKey(winType), 0) + 1;
         raisedGoal_ = winType;
         if (list->empty()) {
             return;
@@ -258,10 +267,10 @@ void GameOverManager::CalculateScore() {
     exitScore = exits * 20;
     totalScore = diversityScore + exitScore + turnScore + roiScore;
     engine::SaveStore& saves = GetScene().Saves();
-    highScore = saves.LoadInt(highScoreKey, 0);
+    highScore = StoreAccess::Read(saves, keys::HighScore, 0);
     if (totalScore > highScore) {
         highScore = totalScore;
-        saves.SaveInt(highScoreKey, highScore);
+        StoreAccess::Write(saves, keys::HighScore, highScore);
     }
 }
 
@@ -277,9 +286,9 @@ void GameOverManager::WatchAd() {
         portfolio->isGameOver = false;
     }
     isNewGame = false;
-    GetScene().Saves().SaveFlag("isNewGame", false);
+    SavedGame::MarkInPlay(GetScene().Saves());
     ++adPress;
-    GetScene().Preferences().SetInt(adPressesKey, adPress);
+    StoreAccess::Write(GetScene().Preferences(), keys::AdPresses, adPress);
     canvasIndex = 0;
     ++adIndex;
     if (portfolio != nullptr) {
@@ -301,6 +310,10 @@ void GameOverManager::SandBoxMode() {
         ShowPage(i, false);
     }
     canvasIndex = 0;
+}
+
+void GameOverManager::StartNewGame() {
+    NewGame::Start(GetScene().GetRuntime(), GetScene().Name());
 }
 
 void GameOverManager::BlockCardActions() {
@@ -329,10 +342,15 @@ void GameOverManager::ShowPage(std::size_t index, bool shown) {
     }
 }
 
+bool GameOverManager::IsPageShown(std::size_t index) const {
+    return index < gameOverCanvas.size() && gameOverCanvas[index] != nullptr &&
+           gameOverCanvas[index]->IsActiveInHierarchy();
+}
+
 void GameOverManager::PlayClip(const std::string& clip) {
     auto* audio = GetEntity().GetComponent<engine::AudioSource>();
     if (audio != nullptr && !clip.empty()) {
-        audio->PlayOneShot(clip, GetScene().Preferences().GetFloat("sfxVolume", 0.5f));
+        audio->PlayOneShot(clip, StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/economy/MoneyDisplay.h"
+#include "game/persistence/StoreKeys.h"
 
 namespace engine {
 class Animator;
@@ -26,8 +27,6 @@ class SO_Headline;
 // game on.
 class GameOverManager : public engine::Component {
 public:
-    static constexpr const char* highScoreKey = "HighScore";
-    static constexpr const char* adPressesKey = "AdPresses";
     static constexpr float roiFloor = -1000.0f;    // percent
     static constexpr float roiCeiling = 10000.0f;  // percent
     static constexpr float cashRoundingStep = 10000.0f;
@@ -100,8 +99,8 @@ public:
     // is taken from the unrounded figures, and is 0 when nothing was invested at all.
     static float ReturnPercent(float madeRounded, float investedRounded, float madeRaw,
                                float investedRaw);
-    // The save key of a goal's win counter ("" outside 0 to 2).
-    static const char* WinCounterKey(int goal);
+    // The save key of a goal's win counter (null outside 0 to 2).
+    static const SaveKey<int>* WinCounterKey(int goal);
 
     bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
@@ -113,6 +112,8 @@ public:
     void CalculateScore();
     void WatchAd();
     void SandBoxMode();
+    // The end screen's way out until the title menu exists: a new firm (NewGame).
+    void StartNewGame();
     void BlockCardActions();
     void UnblockCardActions();
 
@@ -125,6 +126,7 @@ private:
     void ShowHeadlinePage();
     void ShowScorePage();
     void ShowPage(std::size_t index, bool shown);
+    bool IsPageShown(std::size_t index) const;
     void PlayClip(const std::string& clip);
     int* WinCounter(int goal);
     engine::Routine MarkCards(bool blocked);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/NumberFormat.h"
+#include "game/persistence/SaveArchive.h"
 #include "game/progression/FirmName.h"
 
 namespace game {
@@ -40,7 +41,8 @@ std::string UI_FirmStatsCanvas::ReturnText(float made, float invested) {
 }
 
 void UI_FirmStatsCanvas::VisitFields(engine::FieldVisitor& v) {
-    VisitTotals(v);
+    SaveArchive shown = SaveArchive::Showing(v);
+    PersistTotals(shown);
 }
 
 void UI_FirmStatsCanvas::OnCreate() {
@@ -50,7 +52,7 @@ void UI_FirmStatsCanvas::OnCreate() {
 }
 
 void UI_FirmStatsCanvas::OpenPlayerStats() {
-    LoadTotals(GetScene().Saves());
+    LoadTotals(GetScene());
     const std::string firm = FirmName::Display(GetScene().Preferences());
     SetText(companyTitleSmall, firm);
     SetText(companyTitleLarge, firm);

@@ -6,11 +6,11 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
-#include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/PowerUps.h"
 #include "game/economy/MoneyDisplay.h"
 #include "game/economy/Portfolio.h"
+#include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 
 namespace game {
@@ -104,18 +104,15 @@ void UI_LevelUp::VisitFields(engine::FieldVisitor& v) {
     v.Field("teamIndex", teamIndex);
     v.Field("pivotIndex", pivotIndex);
     v.Field("marketIndex", marketIndex);
+    if (v.IsDump()) {
+        bool isPaperShown = newsPaper != nullptr && newsPaper->IsActiveInHierarchy();
+        v.Field("isPaperShown", isPaperShown);
+    }
 }
 
 void UI_LevelUp::OnCreate() {
-    if (powerUps == nullptr) {
-        powerUps = GetScene().Find<PowerUps>();
-    }
-}
-
-void UI_LevelUp::OnStart() {
-    if (portfolio == nullptr) {
-        portfolio = GetScene().Find<Portfolio>();
-    }
+    powerUps = Require<PowerUps>();
+    portfolio = Require<Portfolio>();
 }
 
 void UI_LevelUp::LevelUpCalled(int level, bool StageUp, float runningCosts, int Stage) {
@@ -128,7 +125,8 @@ void UI_LevelUp::LevelUpCalled(int level, bool StageUp, float runningCosts, int 
     }
     auto* audio = GetEntity().GetComponent<engine::AudioSource>();
     if (audio != nullptr && !levelUpClip.empty()) {
-        audio->PlayOneShot(levelUpClip, GetScene().Preferences().GetFloat("sfxVolume", 0.5f));
+        audio->PlayOneShot(levelUpClip,
+                           StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume));
     }
     if (StageUp) {
         StartRoutine(LaunchPaper(Stage));
@@ -169,9 +167,6 @@ void UI_LevelUp::LaunchPaperDeal(float value, const std::string& companyName) {
 engine::Routine UI_LevelUp::LaunchPaper(int stageIndex) {
     co_await engine::WaitSeconds{paperDelay};
     OpenPaper();
-    if (portfolio == nullptr) {
-        portfolio = GetScene().Find<Portfolio>();
-    }
     std::string title;
     std::string body;
     if (StagePaper(stageIndex, FirmDisplayName(), portfolio != nullptr ? portfolio->investments : 0,

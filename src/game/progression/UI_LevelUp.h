@@ -57,8 +57,9 @@ public:
     // Played through the AudioSource on this entity, if any, when the panel opens.
     std::string levelUpClip = "levelup";
 
-    PowerUps* powerUps = nullptr;    // looked up on creation when unassigned
-    Portfolio* portfolio = nullptr;  // looked up before the first frame
+    // Looked up on creation.
+    PowerUps* powerUps = nullptr;
+    Portfolio* portfolio = nullptr;
 
     // "Seed" ... "Too big to fail"; "" outside 0 to 4.
     static const char* StageName(int stageIndex);
@@ -69,6 +70,8 @@ public:
     static std::string DealBody(const std::string& firm, const std::string& companyName,
                                 float value);
 
+    // One panel in the scene, which the driver's state shows.
+    bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
 
     void LevelUpCalled(int level, bool StageUp, float runningCosts, int Stage);
@@ -80,7 +83,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 
 private:
     engine::Routine LaunchPaper(int stageIndex);

@@ -21,7 +21,7 @@ engine::AdvertService* RewardedAdsButton::Adverts() const {
 }
 
 void RewardedAdsButton::OnCreate() {
-    gameOver = GetScene().Find<GameOverManager>();
+    gameOver = Require<GameOverManager>();
 }
 
 void RewardedAdsButton::OnStart() {

@@ -156,8 +156,8 @@ void BotPlayer::OnUpdate() {
 }
 
 void BotPlayer::NoteProgress() {
-    if (portfolio_->turns != lastTurns_) {
-        lastTurns_ = portfolio_->turns;
+    if (portfolio_->Turns() != lastTurns_) {
+        lastTurns_ = portfolio_->Turns();
         lastProgressTime_ = GetScene().Clock().Time();
     }
 }
@@ -166,7 +166,7 @@ void BotPlayer::Decide() {
     if (HandleEndScreens() || IsDone()) {
         return;
     }
-    if (portfolio_->turns >= stopAtTurns) {
+    if (portfolio_->Turns() >= stopAtTurns) {
         isFinished = true;
         return;
     }
@@ -335,7 +335,7 @@ void BotPlayer::HandleTable() {
         }
         cards.push_back(card);
         const bool isBlocked = card->isTutorialOverride || card->isGameOver;
-        const bool hasTerms = !card->startupCard || !card->companyName.empty();
+        const bool hasTerms = !card->IsPitch() || !card->companyName.empty();
         if (!IsResting(*card) || isBlocked || !hasTerms) {
             isSettled = false;
         }
@@ -366,7 +366,7 @@ void BotPlayer::HandleTable() {
     game::CardLogic* worst = nullptr;
     float worstScore = 0.0f;
     for (game::CardLogic* card : cards) {
-        if (!card->startupCard) {
+        if (!card->IsPitch()) {
             continue;
         }
         const float score = Prospects(*card);

@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/random/SeededRandom.h"
+#include "engine/stores/DisplayPreferences.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -374,6 +375,53 @@ TEST_F(RendererTest, ScreenshotIsWrittenAsPngAndABadPathIsReported) {
     EXPECT_GT(std::filesystem::file_size(path), 100u);
     EXPECT_FALSE(canvas_.SavePng(folder.Str() + "/missing/folder/shot.png", error));
     EXPECT_NE(error.find("missing/folder/shot.png"), std::string::npos);
+}
+
+TEST_F(RendererTest, LargerTextGrowsWhereThereIsRoomAndNeverCutsShorterThanNormal) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Vec2 size;
+        float minGrowth;  // red pixels with the larger text over those with the normal
+    };
+    const Case cases[] = {
+        {"roomy box", "Pitch", {700.0f, 200.0f}, 1.4f},
+        // Fits only at the smallest size: the larger text may not grow, but must not be cut.
+        {"tight box",
+         "A pension fund run entirely on coin tosses. Past performance is exactly half a guide "
+         "to the future.",
+         {300.0f, 110.0f},
+         0.97f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene().Unload();
+        Entity& root = ScreenCanvas();
+        const Vec2 centre{960.0f, 540.0f};
+        Entity& e = Scene().CreateEntity("Label", &root);
+        e.localPosition = centre;
+        e.size = c.size;
+        auto& label = e.AddComponent<engine::Label>(c.text);
+        label.colour = kRed;
+        label.fontSize = 48.0f;
+        label.minFontSize = 20.0f;
+        const PixelBox box = FromReference(centre, c.size);
+        const auto inside = [&](int x, int y) { return box.Contains(x, y); };
+        const auto outside = [&](int x, int y) { return !box.Contains(x, y); };
+
+        engine::DisplayPreferences::SetLargerText(runtime_.Preferences(), false);
+        DrawFrame();
+        const int normal = Count(IsRed, inside);
+        engine::DisplayPreferences::SetLargerText(runtime_.Preferences(), true);
+        DrawFrame();
+        EXPECT_FLOAT_EQ(canvas_.GetRenderer()->TextScale(),
+                        engine::DisplayPreferences::kLargerTextScale);
+        const int larger = Count(IsRed, inside);
+        EXPECT_GT(normal, 150);
+        EXPECT_GE(static_cast<float>(larger), c.minGrowth * static_cast<float>(normal))
+            << normal << " -> " << larger;
+        EXPECT_EQ(Count(IsRed, outside), 0);
+    }
 }
 
 }  // namespace

@@ -60,6 +60,39 @@ std::string RandomEvent(const std::string& id, int leftEffectFail) {
            std::to_string(leftEffectFail) + R"(, "rightEffectSuccess": 2, "rightEffectFail": 9})";
 }
 
+// The text with one piece replaced, for a fixture that differs from a good entry in one field.
+std::string With(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+const std::string goodStory = R"({"id": "b", "characterId": "pennock",
+    "character": "Mr Pennock, your landlord", "image": "picture/landlord", "cardText": "t",
+    "leftChoice": "l", "rightChoice": "r", "leftSuccess": "ls", "leftFail": "",
+    "rightSuccess": "rs", "rightFail": "", "lc1": "a", "lc2": "b", "rc1": "c", "rc2": "d"})";
+
+const std::string pennock = R"({"id": "pennock", "name": "Mr Pennock", "role": "your landlord",
+    "sex": "male", "ageGroup": "old", "look": "A flat cap.", "voice": "v", "thread": "t"})";
+
+std::string StoriesFile(const std::string& story) {
+    return R"({"characters": [)" + pennock + R"(], "stories": {"stage1": [)" + story + "]}}";
+}
+
+// Right and left both cost something: the right swipe lowers finances, the left one morale.
+const std::string goodCard = R"({"id": "a", "bodytext": "b", "leftChoice": "l",
+    "rightChoice": "r", "moraleEffectLeft": 0.1, "moraleEffectRight": -0.1,
+    "financesEffectLeft": -0.1, "financesEffectRight": 0.1, "ratingEffectLeft": 0,
+    "ratingEffectRight": 0, "penetrationEffectLeft": 0, "penetrationEffectRight": 0,
+    "leftEffectValue": 1, "rightEffectValue": 1})";
+
+std::string GauntletFile(const std::string& card) {
+    return R"({"gauntletCards": [)" + card + "]}";
+}
+
 TEST(ContentFolder, TheShippedContentLoadsCleanly) {
     ContentReport report;
     ContentLibrary library = ContentLoader::LoadFolder(CAPSTAKE_CONTENT_DIR, report);
@@ -82,6 +115,23 @@ TEST(ContentFolder, TheShippedContentLoadsCleanly) {
         growths.insert(sector->Growth());
     }
     EXPECT_EQ(growths.size(), library.Sectors().size()) << "each sector has its own growth";
+    std::set<std::string> pictures;
+    for (const game::SO_GlobalEvent* event : library.GlobalEvents()) {
+        pictures.insert(event->Image());
+    }
+    EXPECT_EQ(pictures.size(), library.GlobalEvents().size()) << "each has its own picture";
+    // A recurring character is met again at a later stage, or there is no thread to follow.
+    for (const game::StoryCharacter* character : library.Characters()) {
+        std::set<int> stages;
+        for (int stage = 0; stage < ContentLibrary::storyStageCount; ++stage) {
+            for (const game::SO_StoryData* story : library.Stories(stage)) {
+                if (story->CharacterId() == character->Id()) {
+                    stages.insert(stage);
+                }
+            }
+        }
+        EXPECT_GE(stages.size(), 2u) << character->Id();
+    }
 
     std::ostringstream out;
     EXPECT_EQ(ContentLoader::CheckContent(CAPSTAKE_CONTENT_DIR, out), 0);
@@ -99,6 +149,18 @@ struct BrokenCase {
 
 std::size_t PitchCount(const ContentLibrary& library) {
     return library.Pitches().size();
+}
+
+std::size_t CardCount(const ContentLibrary& library) {
+    return library.BoardGameCards().size();
+}
+
+std::size_t EventCount(const ContentLibrary& library) {
+    return library.RandomEvents().size();
+}
+
+std::size_t StoryCount(const ContentLibrary& library) {
+    return library.Stories(1).size();
 }
 
 std::string PitchesFile(const std::string& brokenEntry) {
@@ -170,13 +232,57 @@ TEST(ContentLoader, ABrokenEntryIsNamedAndSkippedAlone) {
          },
          1},
         {"gauntlet value factor of zero", "gauntlet.json",
-         R"({"gauntletCards": [{"id": "a", "bodytext": "b", "leftChoice": "l", "rightChoice": "r",
-            "moraleEffectLeft": 0.1, "moraleEffectRight": 0, "financesEffectLeft": 0,
-            "financesEffectRight": 0, "ratingEffectLeft": 0, "ratingEffectRight": 0,
-            "penetrationEffectLeft": 0, "penetrationEffectRight": 0,
-            "leftEffectValue": 0, "rightEffectValue": 1.1}]})",
+         GauntletFile(With(goodCard, R"("leftEffectValue": 1)", R"("leftEffectValue": 0)")),
          "gauntlet.json: gauntletCards entry 0 (\"a\"): field \"leftEffectValue\": must be above 0",
-         [](const ContentLibrary& library) { return library.BoardGameCards().size(); }, 0},
+         CardCount, 0},
+        {"gauntlet card missing a meter", "gauntlet.json",
+         GauntletFile(With(goodCard, R"("ratingEffectRight": 0,)", "")),
+         "gauntlet.json: gauntletCards entry 0 (\"a\"): field \"ratingEffectRight\": missing "
+         "(expected a number)",
+         CardCount, 0},
+        {"gauntlet card without its text", "gauntlet.json",
+         GauntletFile(With(goodCard, R"("bodytext": "b")", R"("bodytext": "")")),
+         "gauntlet.json: gauntletCards entry 0 (\"a\"): field \"bodytext\": is empty; the player "
+         "reads this text",
+         CardCount, 0},
+        {"company event with an empty outcome", "events.json",
+         "{\"randomEvents\": [" +
+             With(RandomEvent("b", 6), R"("rightFail": "rf")", R"("rightFail": "")") + "]}",
+         "events.json: randomEvents entry 0 (\"b\"): field \"rightFail\": is empty; the player "
+         "reads this text",
+         EventCount, 0},
+        {"company event without a second-step label", "events.json",
+         "{\"randomEvents\": [" + With(RandomEvent("b", 6), R"("rsc2": "h",)", "") + "]}",
+         "events.json: randomEvents entry 0 (\"b\"): field \"rsc2\": missing (expected a "
+         "string)",
+         EventCount, 0},
+        {"global event without a picture", "events.json",
+         R"({"globalEvents": [
+            {"id": "b", "eventTitle": "t", "eventDescription": "d", "affectedSectors": ["Pets"],
+             "isPositive": true, "image": ""}]})",
+         "events.json: globalEvents entry 0 (\"b\"): field \"image\": is empty; the player reads "
+         "this text",
+         [](const ContentLibrary& library) { return library.GlobalEvents().size(); }, 0},
+        {"story with an empty label", "stories.json",
+         StoriesFile(With(goodStory, R"("lc2": "b")", R"("lc2": "")")),
+         "stories.json: stories stage1 entry 0 (\"b\"): field \"lc2\": is empty; the player "
+         "reads this text",
+         StoryCount, 0},
+        {"story told by an unknown character", "stories.json",
+         StoriesFile(With(goodStory, R"("characterId": "pennock")", R"("characterId": "ghost")")),
+         "stories.json: stories stage1 entry 0 (\"b\"): field \"characterId\": no character has "
+         "the id \"ghost\"",
+         StoryCount, 0},
+        {"character of no known sex", "stories.json",
+         With(StoriesFile(""), pennock, With(pennock, R"("sex": "male")", R"("sex": "robot")")),
+         "stories.json: characters entry 0 (\"pennock\"): field \"sex\": \"robot\" is neither "
+         "\"male\" nor \"female\"",
+         [](const ContentLibrary& library) { return library.Characters().size(); }, 0},
+        {"quote without its author", "quotes.json",
+         R"({"quotes": [{"id": "q", "quote": "In the long run.", "reference": ""}]})",
+         "quotes.json: quotes entry 0 (\"q\"): field \"reference\": is empty; the player reads "
+         "this text",
+         [](const ContentLibrary& library) { return library.Quotes().size(); }, 0},
         {"story stage that does not exist", "stories.json", R"({"stories": {"stage5": []}})",
          "stories.json: stories: field \"stage5\": not a list of this section (stage0, stage1, "
          "stage2, stage3, stage4)",
@@ -240,6 +346,93 @@ TEST(ContentLoader, SlipsThatStillLoadAreWarnings) {
     // An empty name is an error, but only that name is dropped.
     EXPECT_EQ(loaded.report.ErrorCount(), 1);
     EXPECT_EQ(loaded.library.Surnames(), std::vector<std::string>{"Khan"});
+}
+
+TEST(ContentLoader, StoriesFindTheirTellersInAnyFile) {
+    // The stories come first, in a file read before the one that describes their teller.
+    Loaded loaded = LoadTexts({{"a.json", R"({"stories": {"stage1": [)" + goodStory + "]}}"},
+                               {"b.json", R"({"characters": [)" + pennock + "]}"}});
+    EXPECT_EQ(AllMessages(loaded.report), "");
+    ASSERT_EQ(loaded.library.Stories(1).size(), 1u);
+    const game::StoryCharacter* teller =
+        loaded.library.FindCharacter(loaded.library.Stories(1).front()->CharacterId());
+    ASSERT_NE(teller, nullptr);
+    EXPECT_EQ(teller->Sex(), game::StoryCharacter::male);
+    EXPECT_EQ(teller->AgeGroup(), game::StoryCharacter::old);
+
+    // A card that shows another name than its teller's still loads, with a warning; so does a
+    // character nobody lets speak.
+    const std::string stranger = With(With(goodStory, "Mr Pennock, your landlord", "Mr Smith"),
+                                      R"("id": "b")", R"("id": "c")");
+    const std::string silent = With(pennock, R"("id": "pennock")", R"("id": "silent")");
+    Loaded slips =
+        LoadTexts({{"stories.json", R"({"characters": [)" + pennock + ", " + silent +
+                                        R"(], "stories": {"stage2": [)" + stranger + "]}}"}});
+    game::ContentValidator::CheckComplete(slips.library, slips.report);
+    const std::string text = AllMessages(slips.report);
+    EXPECT_NE(text.find("warning: stories.json: stories stage2 entry 0 (\"c\"): field "
+                        "\"character\": \"Mr Smith\" does not begin with the name of "
+                        "\"pennock\", \"Mr Pennock\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("warning: content: character \"silent\" tells no story"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("character \"pennock\" tells no story"), std::string::npos) << text;
+    EXPECT_EQ(slips.library.Stories(2).size(), 1u);
+}
+
+TEST(ContentLoader, AGauntletCardThatIsNoDilemmaOrTooLongIsFlagged) {
+    struct Case {
+        const char* name;
+        std::string card;
+        std::string warning;
+    };
+    const std::string at = "warning: gauntlet.json: gauntletCards entry 0 (\"a\"): the ";
+    const std::vector<Case> cases = {
+        {"both sides cost", goodCard, ""},
+        // A right swipe takes the meters named Left: with finances no longer falling it is free.
+        {"free right swipe",
+         With(goodCard, R"("financesEffectLeft": -0.1)", R"("financesEffectLeft": 0.2)"),
+         at + "right choice \"r\" costs nothing: no meter falls (the ...EffectLeft fields) and "
+              "rightEffectValue is 1 or more"},
+        {"free left swipe",
+         With(goodCard, R"("moraleEffectRight": -0.1)", R"("moraleEffectRight": 0)"),
+         at + "left choice \"l\" costs nothing: no meter falls (the ...EffectRight fields) and "
+              "leftEffectValue is 1 or more"},
+        {"a label too long for the card",
+         With(goodCard, R"("leftChoice": "l")", R"("leftChoice": "Renegotiate every contract")"),
+         "warning: gauntlet.json: gauntletCards entry 0 (\"a\"): field \"leftChoice\": 26 "
+         "characters will not fit a choice label (about 24)"},
+        {"a lower value is a cost too",
+         With(With(goodCard, R"("moraleEffectRight": -0.1)", R"("moraleEffectRight": 0)"),
+              R"("leftEffectValue": 1)", R"("leftEffectValue": 0.9)"),
+         ""},
+    };
+    for (const Case& c : cases) {
+        Loaded loaded = LoadTexts({{"gauntlet.json", GauntletFile(c.card)}});
+        EXPECT_EQ(loaded.report.ErrorCount(), 0) << c.name;
+        EXPECT_EQ(AllMessages(loaded.report), c.warning.empty() ? "" : c.warning + "\n") << c.name;
+        EXPECT_EQ(loaded.library.BoardGameCards().size(), 1u) << c.name;
+    }
+}
+
+TEST(ContentValidator, EveryPictureTheContentNamesMustBeDrawn) {
+    Loaded loaded = LoadTexts({{"sectors.json", sectorsFile},
+                               {"events.json",
+                                R"({"globalEvents": [
+            {"id": "a", "eventTitle": "t", "eventDescription": "d", "affectedSectors": ["Pets"],
+             "isPositive": true, "image": "picture/boom"},
+            {"id": "b", "eventTitle": "t", "eventDescription": "d", "affectedSectors": ["Pets"],
+             "isPositive": false, "image": "picture/bust"}]})"},
+                               {"stories.json", StoriesFile(goodStory)}});
+    ASSERT_EQ(AllMessages(loaded.report), "");
+    game::ContentValidator::CheckPictures(loaded.library, {"picture/boom", "picture/crash"},
+                                          loaded.report);
+    EXPECT_EQ(AllMessages(loaded.report),
+              "error: content: global event \"b\": field \"image\": no picture is named "
+              "\"picture/bust\"\n"
+              "error: content: story \"b\": field \"image\": no picture is named "
+              "\"picture/landlord\"\n");
 }
 
 TEST(ContentLoader, AFolderWithMissingListsFailsTheCheck) {

@@ -59,7 +59,7 @@ TEST(ContentRecords, EachFieldReachesItsOwnProperty) {
         "cardText": "cardText", "leftChoice": "leftChoice", "rightChoice": "rightChoice",
         "leftSuccess": "leftSuccess", "leftFail": "leftFail", "rightSuccess": "rightSuccess",
         "rightFail": "rightFail", "lc1": "lc1", "lc2": "lc2", "rc1": "rc1", "rc2": "rc2",
-        "image": "image"})");
+        "image": "image", "characterId": "characterId"})");
     EXPECT_EQ(story.Character(), "character");
     EXPECT_EQ(story.CardText(), "cardText");
     EXPECT_EQ(story.LeftChoice(), "leftChoice");
@@ -73,6 +73,19 @@ TEST(ContentRecords, EachFieldReachesItsOwnProperty) {
     EXPECT_EQ(story.RC1(), "rc1");
     EXPECT_EQ(story.RC2(), "rc2");
     EXPECT_EQ(story.Image(), "image");
+    EXPECT_EQ(story.CharacterId(), "characterId");
+
+    auto teller = Read<game::StoryCharacter>(R"({"id": "id", "name": "name", "role": "role",
+        "sex": "female", "ageGroup": "old", "look": "look", "voice": "voice",
+        "thread": "thread"})");
+    EXPECT_EQ(teller.Id(), "id");
+    EXPECT_EQ(teller.Name(), "name");
+    EXPECT_EQ(teller.Role(), "role");
+    EXPECT_EQ(teller.Sex(), game::StoryCharacter::female);
+    EXPECT_EQ(teller.AgeGroup(), game::StoryCharacter::old);
+    EXPECT_EQ(teller.Look(), "look");
+    EXPECT_EQ(teller.Voice(), "voice");
+    EXPECT_EQ(teller.Thread(), "thread");
 
     auto card = Read<game::SO_BoardGame>(R"({"id": "id", "bodytext": "bodytext",
         "leftChoice": "leftChoice", "rightChoice": "rightChoice", "moraleEffectLeft": 1,

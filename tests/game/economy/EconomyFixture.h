@@ -9,10 +9,11 @@
 #include "engine/core/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "game/companies/CharacterBank.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/PowerUps.h"
-#include "game/content/SO_Headline.h"
 #include "game/companies/Startup.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/SO_Headline.h"
+#include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
@@ -29,8 +30,10 @@ struct BuildOptions {
     float runningCosts = 0.0f;
 };
 
-// The economy's real pieces, headless, as the scene builder makes them, without the turn cycle:
-// the firm, the boosts, the end screen, the statistics and the level-up panel and newspaper.
+// The economy's real pieces, headless, as the scene builder makes them: the firm, the boosts, the
+// end screen, the statistics and the level-up panel and newspaper. The turn cycle is there only
+// to keep the turn count, switched off so that it deals nothing; Turn() plays a turn's count and
+// the firm's turn as the turn cycle would.
 class EconomyFixture : public ::testing::Test {
 protected:
     explicit EconomyFixture(bool withDataFolder = false) : world(withDataFolder) {
@@ -53,6 +56,8 @@ protected:
         engine::Scene& scene = world.Scene();
         scene.BeginConstruction();
         engine::Entity& managers = scene.CreateEntity("Managers");
+        turnCycle = &scene.CreateEntity("GameLogic", &managers).AddComponent<game::GameLogic>();
+        turnCycle->SetEnabled(false);
         if (options.withCharacterBank) {
             bank =
                 &scene.CreateEntity("CharacterBank", &managers).AddComponent<game::CharacterBank>();
@@ -70,6 +75,10 @@ protected:
     }
 
     game::Portfolio& Firm() { return *pieces.portfolio; }
+    void Turn() {
+        turnCycle->turns += 1;
+        Firm().ProgressTurn();
+    }
     game::GameOverManager& Over() { return *pieces.gameOver; }
     game::UI_LevelUp& LevelUp() { return *pieces.levelUp; }
     game::PowerUps& Boosts() { return *pieces.powerUps; }
@@ -97,6 +106,7 @@ protected:
     testing_support::TestWorld world;
     scenes::EconomyPieces pieces;
     game::CharacterBank* bank = nullptr;
+    game::GameLogic* turnCycle = nullptr;
 };
 
 }  // namespace economy_tests

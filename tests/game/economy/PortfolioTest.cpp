@@ -19,9 +19,9 @@ class PortfolioTest : public EconomyFixture {};
 TEST_F(PortfolioTest, NewFirmPaysNoRunningCostsOnItsFirstTurn) {
     Build({.runningCosts = 500.0f});
     EXPECT_FLOAT_EQ(Firm().portfolioCash, 50000.0f);
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_FLOAT_EQ(Firm().portfolioCash, 50000.0f);
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_FLOAT_EQ(Firm().portfolioCash, 49500.0f);
     // One entry for the launch, one per turn.
     EXPECT_EQ(Firm().cashList, (std::vector<float>{50000.0f, 50000.0f, 49500.0f}));
@@ -116,14 +116,14 @@ TEST_F(PortfolioTest, OnlyTheFirstTenInvestmentsGetBeginnersLuck) {
 
 TEST_F(PortfolioTest, CashBelowZeroAfterTheChargeLosesButZeroDoesNot) {
     Build({.startingCash = 1000.0f, .runningCosts = 500.0f});
-    Firm().ProgressTurn();
-    Firm().ProgressTurn();
-    Firm().ProgressTurn();
+    Turn();
+    Turn();
+    Turn();
     EXPECT_FLOAT_EQ(Firm().portfolioCash, 0.0f);
     EXPECT_FALSE(Firm().isGameOver);
     EXPECT_EQ(Over().canvasIndex, 0);
 
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_TRUE(Firm().isGameOver);
     EXPECT_FLOAT_EQ(Firm().portfolioCash, 0.0f);
     EXPECT_EQ(Firm().cashText->text, "£0");
@@ -164,17 +164,17 @@ TEST_F(PortfolioTest, EachGoalWinsOnceAtTheNextTurnAdvance) {
     Build();
     Firm().StartupExit(1000000000.0f, "Rocket");
     EXPECT_FALSE(Firm().isGameOver);
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_TRUE(Firm().isCashWin);
     EXPECT_EQ(Over().numGamesWon, 1);
     EXPECT_EQ(Over().winType, Portfolio::winCash);
     Firm().isGameOver = false;
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_EQ(Over().numGamesWon, 1);
 
     Firm().exits = 200;
-    Firm().turns = 499;
-    Firm().ProgressTurn();
+    turnCycle->turns = 499;
+    Turn();
     EXPECT_TRUE(Firm().isExitWin);
     EXPECT_TRUE(Firm().isTurnsWin);
     EXPECT_EQ(Over().numGamesWon, 3);
@@ -219,7 +219,7 @@ TEST_F(PortfolioTest, TurnMovesSettledCompaniesToTheExitListAndCountsTheirValue)
     held.isFailing = true;
     Firm().portfolioCompanies = {sold.GetEntity().GetHandle(), held.GetEntity().GetHandle()};
 
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_EQ(Firm().exits, 1);
     ASSERT_EQ(Firm().exitedCompanies.size(), 1u);
     EXPECT_EQ(Firm().exitedCompanies[0].Get(), &sold.GetEntity());
@@ -273,7 +273,7 @@ TEST_F(PortfolioTest, GuidedGameNeitherLevelsNorSaves) {
     Firm().AddToPortfolio(Company("Lesson").GetEntity(), 1000.0f);
     Firm().AddToPortfolio(Company("Lesson2").GetEntity(), 1000.0f);
     EXPECT_EQ(Firm().playerLevel, 1);
-    Firm().ProgressTurn();
+    Turn();
     Firm().StartupExit(50000.0f, "Lesson");
     world.Runtime().Pause(true);
     world.Runtime().Quit();

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/stores/SaveStore.h"
+#include "game/persistence/StoreKeys.h"
 
 namespace events_tests {
 namespace {
@@ -292,13 +293,13 @@ TEST_F(NoticeManagerTest, QueuesComeBackWithTheSavedGame) {
 
 TEST_F(NoticeManagerTest, GuidedGameShowsAndSavesNothing) {
     engine::SaveStore& saves = world.Scene().Saves();
-    saves.DeleteKey(game::NoticeManager::exitedKey);
+    saves.DeleteKey(game::keys::NoticeExitedCompanies.name);
     notices->isTutorialOveride = true;
     Sold("Tutorial Sale", 100000.0f, 10000.0f, 5000.0f);
     notices->CheckNotice();
     EXPECT_FALSE(IsPanelShown());
     world.Runtime().Pause(true);
-    EXPECT_FALSE(saves.HasKey(game::NoticeManager::exitedKey));
+    EXPECT_FALSE(saves.HasKey(game::keys::NoticeExitedCompanies.name));
 }
 
 }  // namespace

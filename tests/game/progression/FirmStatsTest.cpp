@@ -19,7 +19,7 @@ protected:
         Firm().cashMade = cashMade;
         Firm().exits = exits;
         Firm().portfolioCash = -1.0f;
-        Firm().ProgressTurn();
+        Turn();
     }
     void Resume() {
         world.Scene().Unload();

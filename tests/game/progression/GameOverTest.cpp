@@ -20,7 +20,7 @@ protected:
     // A loss the way the firm reports it: broke after a turn.
     void LoseATurn() {
         Firm().portfolioCash = -1.0f;
-        Firm().ProgressTurn();
+        Turn();
     }
 };
 
@@ -157,7 +157,7 @@ TEST_F(GameOverTest, SecondGoalOfTheSameCheckOpensTheScorePage) {
     Build();
     Firm().bestDeal = 1000000000.0f;
     Firm().exits = 200;
-    Firm().ProgressTurn();
+    Turn();
     EXPECT_EQ(Over().numGamesWon, 2);
     EXPECT_EQ(Over().headlineText1->text, "Billion-pound sale puts  Capstake on top of the world");
     EXPECT_TRUE(PageShown(1));

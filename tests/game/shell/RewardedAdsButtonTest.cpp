@@ -20,7 +20,7 @@ protected:
     // Loses the game and turns to the score page, where the advert button starts.
     void ReachScorePage() {
         Firm().portfolioCash = -1.0f;
-        Firm().ProgressTurn();
+        Turn();
         Over().OpenGameOverCanvas();
         world.Frames(1);
     }

@@ -1,0 +1,17 @@
+#include "game/persistence/NewGame.h"
+
+#include "engine/core/Runtime.h"
+#include "game/persistence/SavedGame.h"
+#include "game/persistence/StoreAccess.h"
+
+namespace game {
+
+void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
+    engine::SaveStore& saves = runtime.Saves();
+    SavedGame::MarkEnded(saves);
+    StoreAccess::Write(saves, keys::GamesPlayed,
+                       StoreAccess::Read(saves, keys::GamesPlayed, 0) + 1);
+    runtime.LoadScene(gameScene);
+}
+
+}  // namespace game
