@@ -5,8 +5,8 @@
 #include <memory>
 #include <random>
 
-#include "app/AppPlatform.h"
 #include "app/AppIcon.h"
+#include "app/AppPlatform.h"
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
