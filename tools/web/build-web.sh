@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser game: the libraries once (tools/web/build-libs.sh), then the game with
-# emcmake into the web build folder.
+# emcmake into the web build folder, without worker threads (a page would need cross-origin
+# isolation for them).
 #
 #   tools/web/build-web.sh DEPS_DIR BUILD_DIR [JOBS] [WERROR]
 set -euo pipefail
@@ -20,6 +21,6 @@ bash "$root/tools/web/build-libs.sh" "$deps" "$jobs"
 prefix="$(cd "$deps" && pwd)/prefix"
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCAPSTAKE_WEB_FONT_DIR="$prefix/share/fonts" \
-    -DCAPSTAKE_WERROR="$werror" >/dev/null
+    -DCAPSTAKE_THREADS=OFF -DCAPSTAKE_WERROR="$werror" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "The browser game is in $build; make web-serve serves it on http://localhost:8080/."

@@ -897,18 +897,21 @@ std::string PortraitArtist::Name(int sex, int age, int ethnicity, int index) {
            std::to_string(index);
 }
 
+ArtPiece PortraitArtist::Draw(int sex, int age, int ethnicity, int index) {
+    ArtPiece piece{Name(sex, age, ethnicity, index), Bitmap(kSize, kSize), std::nullopt};
+    Painter painter(piece.bitmap);
+    const Face face = MakeFace(sex, age, ethnicity, index);
+    FaceDrawer(painter, face).Draw();
+    return piece;
+}
+
 std::vector<ArtPiece> PortraitArtist::DrawAll() {
     std::vector<ArtPiece> pieces;
     for (int sex = 0; sex < 2; ++sex) {
         for (int age = 0; age < 2; ++age) {
             for (int ethnicity = 0; ethnicity < 2; ++ethnicity) {
                 for (int k = 0; k < kFacesPerGroup; ++k) {
-                    ArtPiece piece{Name(sex, age, ethnicity, k), Bitmap(kSize, kSize),
-                                   std::nullopt};
-                    Painter painter(piece.bitmap);
-                    const Face face = MakeFace(sex, age, ethnicity, k);
-                    FaceDrawer(painter, face).Draw();
-                    pieces.push_back(std::move(piece));
+                    pieces.push_back(Draw(sex, age, ethnicity, k));
                 }
             }
         }
