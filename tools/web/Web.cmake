@@ -23,9 +23,10 @@ foreach(lib SDL2_ttf SDL2_image SDL2_mixer)
     endif()
 endforeach()
 
-# The game and the JSON library throw and catch (a damaged save, a malformed content file).
-target_compile_options(capstake_engine PUBLIC -fexceptions)
-target_link_options(capstake_engine PUBLIC -fexceptions)
+# The game catches no exceptions (its loaders parse without them and check before they read),
+# so the browser build leaves exception catching off, emscripten's default: a throw would end
+# the game there as it does on the desktop, and every other call stays a plain wasm call
+# instead of a round trip through JavaScript.
 # Emscripten's C++ library has only the experimental coroutine header (engine/core/Coroutine.h
 # picks it), which its compiler marks as going away in a later release.
 target_compile_options(capstake_engine PUBLIC -Wno-deprecated-experimental-coroutine)
