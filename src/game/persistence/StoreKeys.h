@@ -110,6 +110,15 @@ inline constexpr SaveKey<engine::EntityList> NoticeIPOCompanies{"NoticeIPOCompan
                                                                 "NoticeManager"};
 inline constexpr SaveKey<engine::EntityList> NoticeRandomEvents{"NoticeRandomEvents",
                                                                 "NoticeManager"};
+// The event notice still to play: its title, its two lines and the CEO, CSO and COO portraits
+// it shows (empty for a market event). An empty title: none is pending.
+inline constexpr SaveKey<std::string> NoticeEventTitle{"NoticeEventTitle", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventFirstLine{"NoticeEventFirstLine", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventSecondLine{"NoticeEventSecondLine",
+                                                            "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCeo{"NoticeEventCeo", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCso{"NoticeEventCso", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCoo{"NoticeEventCoo", "NoticeManager"};
 
 // The end screen's records: the best score and the wins of each goal.
 inline constexpr SaveKey<int> HighScore{"HighScore", "GameOverManager", "0"};
@@ -167,6 +176,10 @@ constexpr StoreKind KindOf<float>() {
 }
 template <>
 constexpr StoreKind KindOf<const char*>() {
+    return StoreKind::String;
+}
+template <>
+constexpr StoreKind KindOf<std::string>() {
     return StoreKind::String;
 }
 template <>
@@ -239,6 +252,12 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
     Describe(keys::NoticeExitedCompanies),
     Describe(keys::NoticeIPOCompanies),
     Describe(keys::NoticeRandomEvents),
+    Describe(keys::NoticeEventTitle),
+    Describe(keys::NoticeEventFirstLine),
+    Describe(keys::NoticeEventSecondLine),
+    Describe(keys::NoticeEventCeo),
+    Describe(keys::NoticeEventCso),
+    Describe(keys::NoticeEventCoo),
     Describe(keys::HighScore),
     Describe(keys::CashGamesWon),
     Describe(keys::ExitGamesWon),
