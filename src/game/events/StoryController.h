@@ -87,7 +87,7 @@ private:
     void ShowChoices(bool show);
     void ShowMarkers(bool show);
 
-    const std::vector<const SO_StoryData*> noStories_;
+    const std::vector<const SO_StoryData*> noStories_{};
 };
 
 }  // namespace game
