@@ -9,22 +9,26 @@
 #   tools/install-deps.sh --web-test   and Chromium with the browser driver, for `make web-test`
 #   tools/install-deps.sh --bench      and what the window benchmark drives the game with
 #                                      (xdotool)
+#   tools/install-deps.sh NAME...      and the Debian packages named (tools/tidy.sh asks for
+#                                      clang-tidy)
 set -euo pipefail
 
 want_clang=0
 want_bench=0
 want_web=0
 want_web_test=0
+extra=()
 for arg in "$@"; do
     case "$arg" in
         --clang) want_clang=1 ;;
         --bench) want_bench=1 ;;
         --web) want_web=1 ;;
         --web-test) want_web=1 want_web_test=1 ;;
-        *)
-            echo "usage: $0 [--clang] [--bench] [--web] [--web-test]" >&2
+        -*)
+            echo "usage: $0 [--clang] [--bench] [--web] [--web-test] [PACKAGE...]" >&2
             exit 2
             ;;
+        *) extra+=("$arg") ;;
     esac
 done
 
@@ -43,6 +47,7 @@ fi
 if [ $want_bench -eq 1 ]; then
     packages+=(xdotool)
 fi
+packages+=("${extra[@]}")
 # Emscripten (with its own node and clang), dpkg-dev for apt-get source, and the font that the
 # page packs with fonttools to cut it down. The libraries themselves are built from their Debian
 # source packages.

@@ -145,11 +145,17 @@ Module.capstakeFrameDone = function (milliseconds) {
   stats.longestMs = Math.max(stats.longestMs, milliseconds);
 };
 
-// "?seed=7" plays a reproducible game, as --seed 7 does on the desktop; nothing else of the
-// address reaches the game.
+// "?seed=7" plays a reproducible game and "?scene=MainGame" starts in that scene, as --seed and
+// --scene do on the desktop; nothing else of the address reaches the game.
 (function () {
-  const seed = new URLSearchParams(window.location.search).get('seed');
+  const query = new URLSearchParams(window.location.search);
+  const seed = query.get('seed');
+  const scene = query.get('scene');
+  Module.arguments = [];
   if (seed !== null && /^[0-9]{1,19}$/.test(seed)) {
-    Module.arguments = ['--seed', seed];
+    Module.arguments.push('--seed', seed);
+  }
+  if (scene !== null && /^[A-Za-z]{1,40}$/.test(scene)) {
+    Module.arguments.push('--scene', scene);
   }
 })();

@@ -181,7 +181,8 @@ async function checkServices(browser, base) {
 async function main() {
   await mkdir(outDir, { recursive: true });
   const server = await serve(buildDir, 0);
-  const url = `http://127.0.0.1:${server.address().port}/index.html?seed=${kSeed}`;
+  // Straight into the main game: the first turn is what is played here, not the title menu.
+  const url = `http://127.0.0.1:${server.address().port}/index.html?seed=${kSeed}&scene=MainGame`;
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=document-user-activation-required'];
   if (process.getuid && process.getuid() === 0) {
     args.push('--no-sandbox');  // Chromium's sandbox refuses to start as root
