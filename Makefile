@@ -3,13 +3,18 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 SANITIZE_DIR := build/sanitize
+CLANG_DIR := build/clang
+WEB_DIR := build/web
+# The web libraries, built once; a folder outside the clone keeps them between clones.
+WEB_DEPS ?= build/web-deps
+WEB_PORT ?= 8080
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
 SHOT_ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
-	check-content install uninstall deb clean
+	check-content install uninstall deb clean test-clang web web-serve web-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -72,6 +77,28 @@ uninstall:
 deb: build-release
 	@cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/build/deb >/dev/null
 	@ls $(CURDIR)/build/deb/*.deb
+
+# The same build and tests with Debian's clang and its warnings, in a build folder of its own.
+test-clang:
+	@bash tools/install-deps.sh --clang
+	@cmake -S . -B $(CLANG_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS)
+	@ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS)
+
+# The game for the browser: index.html, .js, .wasm and .data in build/web.
+web:
+	@bash tools/install-deps.sh --web
+	@bash tools/web/build-web.sh $(WEB_DEPS) $(WEB_DIR) $(JOBS) $(WERROR)
+
+# Serves build/web on http://localhost:$(WEB_PORT)/ (this computer only).
+web-serve: web
+	@node tools/web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+# Plays the first turn in headless Chromium as a phone and checks that a reload resumes it.
+web-test: web
+	@bash tools/install-deps.sh --web-test
+	@node tools/web/web-test.mjs $(WEB_DIR) build/web-screenshots
 
 clean:
 	@rm -rf build

@@ -8,6 +8,7 @@
 #include "app/services/DesktopScreenCapture.h"
 #include "app/services/DesktopShareSheet.h"
 #include "app/services/DesktopUrlOpener.h"
+#include "app/services/PlatformServices.h"
 #include "engine/services/Services.h"
 
 namespace app {
@@ -15,7 +16,7 @@ namespace app {
 // The platform services of the desktop game, kept under the data folder: screen captures in
 // "cache", shared pictures in "shared". With no data folder (stores in memory only) they go to
 // a "capstake" folder under the system's temporary folder.
-class DesktopServices {
+class DesktopServices : public PlatformServices {
 public:
     using LogSink = std::function<void(const std::string&)>;
 
@@ -23,7 +24,9 @@ public:
 
     // The services for the runtime: these four, with the advert service given (the game has
     // no advert network on the desktop yet, so the app passes the test one).
-    engine::Services Wire(const engine::Services& base);
+    engine::Services Wire(const engine::Services& base) override;
+    DesktopScreenCapture& Capture() override { return screenCapture; }
+    void AfterFrame() override { shareSheet.Update(); }
 
     DesktopUrlOpener urlOpener;
     DesktopShareSheet shareSheet;

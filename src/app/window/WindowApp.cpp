@@ -11,11 +11,12 @@
 #include <limits>
 
 #include "app/AppIcon.h"
+#include "app/AppPlatform.h"
 #include "app/art/AppIconArtist.h"
 #include "app/art/ArtLibrary.h"
 #include "app/render/FontLibrary.h"
 #include "app/render/Renderer.h"
-#include "app/services/DesktopServices.h"
+#include "app/services/DesktopScreenCapture.h"
 #include "app/sound/MixerAudioBackend.h"
 #include "app/window/ScreenshotFolder.h"
 #include "app/window/SdlKeys.h"
@@ -160,10 +161,14 @@ bool WindowApp::Open(std::string& error) {
         runtime_.SetAudio(audio_.get());
     }
 
-    services_ = std::make_unique<DesktopServices>(dataFolder_, Say);
-    services_->screenCapture.SetFrameWriter(
+    services_ = AppPlatform::MakeServices(runtime_, dataFolder_, Say);
+    services_->Capture().SetFrameWriter(
         [this](const std::string& path, std::string& why) { return WriteFrame(path, why); });
     runtime_.SetServices(services_->Wire(runtime_.GetServices()));
+    isVisibilityWatched_ = services_->WatchVisibility([this](bool hidden) {
+        isMinimised_ = hidden;
+        UpdatePause();
+    });
 
     SyncScreenSize();
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -188,7 +193,9 @@ bool WindowApp::RunOneFrame() {
     FollowFullscreenPreference();
     if (isMinimised_) {
         // Nothing is shown, so nothing is stepped: the game is paused until it comes back.
-        SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+        if (!AppPlatform::IsPacedByHost()) {
+            SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+        }
         lastCounter_ = SDL_GetPerformanceCounter();
         sleptSeconds_ = 0.0;
         isShown_ = false;
@@ -198,7 +205,7 @@ bool WindowApp::RunOneFrame() {
     runtime_.StepFrame(TakeFrameTime());
     SyncTextInput();
     DrawAndPresent();
-    services_->shareSheet.Update();
+    services_->AfterFrame();
     if (runtime_.IsQuitting()) {
         isDone_ = true;
         return false;
@@ -327,13 +334,18 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
             // The desktop lost what was on screen; the next frame is drawn whatever it shows.
             isShown_ = false;
             return;
-        case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (isVisibilityWatched_) {
+                return;
+            }
+            isMinimised_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
             isMinimised_ = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
             isMinimised_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -387,6 +399,11 @@ void WindowApp::SyncTextInput() {
 }
 
 void WindowApp::Rest() {
+    // The browser calls each frame at the display's pace, and nothing may wait inside one (the
+    // page would stop): an idle frame there simply draws nothing.
+    if (AppPlatform::IsPacedByHost()) {
+        return;
+    }
     if (isIdle_) {
         Sleep();
         return;
@@ -462,9 +479,9 @@ void WindowApp::DrawAndPresent() {
     }
     // The frame is drawn but not shown yet: the end of the frame (where the game takes its
     // screenshots) can still read it back.
-    services_->screenCapture.BeginDrawnFrame();
+    services_->Capture().BeginDrawnFrame();
     runtime_.FinishFrame();
-    services_->screenCapture.EndDrawnFrame();
+    services_->Capture().EndDrawnFrame();
     const Uint64 drawn = SDL_GetPerformanceCounter();
     stats_.AddFrame(static_cast<double>(drawn - lastCounter_) / frequency);
     if (isDrawn) {

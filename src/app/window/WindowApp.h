@@ -23,11 +23,11 @@ class ArtLibrary;
 class FontLibrary;
 class Renderer;
 class MixerAudioBackend;
-class DesktopServices;
+class PlatformServices;
 
-// The game in a desktop window. Open() starts SDL and makes the window, the renderer, the art,
-// the fonts, the sound and the desktop services; RunOneFrame() then plays one frame and is
-// called again and again by the main loop (on the web, by the browser):
+// The game in a desktop window or a browser's canvas. Open() starts SDL and makes the window,
+// the renderer, the art, the fonts, the sound and the platform's services; RunOneFrame() then
+// plays one frame and is called again and again by the main loop (on the web, by the browser):
 //
 //     WindowApp window(runtime, options, dataFolder);
 //     if (!window.Open(error)) { report error; }
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<MixerAudioBackend> audio_;
-    std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<PlatformServices> services_;
 
     std::string rendererName_;
     FrameStats stats_;
@@ -117,6 +117,8 @@ private:
     bool isPaused_ = false;
     bool isTextInputOn_ = false;
     bool isDone_ = false;
+    // The platform reports the page hidden and shown itself, ahead of SDL's events.
+    bool isVisibilityWatched_ = false;
 
     engine::WindowPlace windowed_;  // the last place while neither full screen nor maximised
     // The preference "windowFullscreen" as the window last followed or wrote it.

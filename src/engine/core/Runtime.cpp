@@ -152,4 +152,8 @@ void Runtime::FlushStores() {
     preferences_->Flush();
 }
 
+int Runtime::StoreWriteCount() const {
+    return saves_->WriteCount() + preferences_->WriteCount();
+}
+
 }  // namespace engine

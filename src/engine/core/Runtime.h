@@ -77,6 +77,8 @@ public:
     // The stores' messages about damaged or unwritable files, in the order they happened.
     std::vector<std::string> StoreMessages() const;
     void FlushStores();
+    // Writes of the two store files so far, together.
+    int StoreWriteCount() const;
 
 private:
     void Load(int index);

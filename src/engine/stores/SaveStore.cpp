@@ -253,6 +253,10 @@ bool SaveStore::Flush() {
     return file_->Flush();
 }
 
+int SaveStore::WriteCount() const {
+    return file_->WriteCount();
+}
+
 const std::vector<std::string>& SaveStore::Messages() const {
     return file_->Messages();
 }

@@ -451,6 +451,7 @@ bool StoreFile::Flush() {
     }
     isWriteFailing_ = false;
     isDirty_ = false;
+    ++writeCount_;
     return true;
 }
 

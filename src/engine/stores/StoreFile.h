@@ -61,6 +61,9 @@ public:
     // Writes when dirty. False, with a message, when the file cannot be written; the values stay
     // in memory and dirty so that the next flush tries again.
     bool Flush();
+    // How many times the file has been written since the store was opened: a host that keeps
+    // the files somewhere slower (the browser's storage) copies them out when this changes.
+    int WriteCount() const { return writeCount_; }
 
     const std::vector<std::string>& Messages() const { return messages_; }
     const std::string& Path() const { return path_; }
@@ -80,6 +83,7 @@ private:
     std::map<std::string, std::pair<StoreType, std::unique_ptr<Deferred>>> deferred_;
     std::vector<std::string> messages_;
     std::set<std::string> reported_;
+    int writeCount_ = 0;
     bool isDirty_ = false;
     bool isWriteFailing_ = false;
     // A damaged file that could not be moved aside is never written over.

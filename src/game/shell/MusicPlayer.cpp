@@ -42,22 +42,24 @@ void MusicPlayer::SetVolume() {
 }
 
 engine::Routine MusicPlayer::Playlist() {
-    co_await engine::NextFrame{};
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        trackIndex = static_cast<int>(i);
-        if (!audioS) {
-            break;
-        }
-        audioS->clip = tracks[i];
-        audioS->loop = false;
-        audioS->volume = volume;
-        audioS->Play();
-        // A track that cannot start is passed over at once.
-        while (audioS->IsPlaying()) {
-            co_await engine::NextFrame{};
+    // After the last track the list starts again from the top, a frame later.
+    for (;;) {
+        co_await engine::NextFrame{};
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            trackIndex = static_cast<int>(i);
+            if (!audioS) {
+                break;
+            }
+            audioS->clip = tracks[i];
+            audioS->loop = false;
+            audioS->volume = volume;
+            audioS->Play();
+            // A track that cannot start is passed over at once.
+            while (audioS->IsPlaying()) {
+                co_await engine::NextFrame{};
+            }
         }
     }
-    StartRoutine(Playlist());
 }
 
 }  // namespace game

@@ -59,7 +59,6 @@ struct Machine {
     static constexpr float reelScale = 100.0f;
     static constexpr Vec2 symbolSize{1.25f, 1.25f};
     static constexpr Box controls{{0.0f, -230.0f}, {700.0f, 300.0f}};
-    static constexpr float frame = 14.0f;
 };
 
 engine::Slider& BuildSlider(const SceneKit& kit, engine::Entity& parent, const std::string& name,

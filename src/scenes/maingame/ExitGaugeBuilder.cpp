@@ -33,7 +33,6 @@ struct Gauge {
     static constexpr float height = 640.0f;
     static constexpr Column bar{-420.0f, 90.0f};
     static constexpr Column zones{-320.0f, 300.0f};
-    static constexpr Column side{30.0f, 420.0f};
     static constexpr Box title{{215.0f, 360.0f}, {420.0f, 60.0f}};
     static constexpr Box company{{215.0f, 250.0f}, {420.0f, 60.0f}};
     static constexpr Box value{{215.0f, 190.0f}, {420.0f, 50.0f}};

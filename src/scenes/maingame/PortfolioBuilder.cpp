@@ -129,7 +129,6 @@ struct FollowOn {
 
 struct Boosts {
     static constexpr Box title{{0.0f, 245.0f}, {1000.0f, 60.0f}};
-    static constexpr Box company{{0.0f, 190.0f}, {1000.0f, 44.0f}};
     static constexpr float kindsY = 55.0f;
     static constexpr float kindStep = 200.0f;
     static constexpr Vec2 kindSize{180.0f, 180.0f};
