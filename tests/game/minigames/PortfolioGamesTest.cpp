@@ -187,6 +187,21 @@ TEST_F(PortfolioGamesTest, WhereTheGaugeStopsDecidesTheCompanysFate) {
     }
 }
 
+TEST_F(PortfolioGamesTest, AForcedBustLeavesTheHoldingsAndTheFailingFlagAtOnce) {
+    Startup& failing = Hold(0, 0.2f, 500000.0f, 100000.0f, 2);
+    Startup& healthy = Hold(1, 0.2f, 300000.0f, 100000.0f, 8);
+    ASSERT_TRUE(failing.isFailing);
+    ASSERT_FALSE(healthy.isFailing);
+    ASSERT_NE(Firm().failFlag, nullptr);
+    // The readouts as the last turn left them, the failing company among the holdings.
+    Firm().portfolioValue = failing.investedValue + healthy.investedValue;
+    Firm().failFlag->SetActive(true);
+    StopGaugeAt(failing, 10.0f);
+    ASSERT_EQ(failing.exit, Startup::exitBroke);
+    EXPECT_FLOAT_EQ(Firm().portfolioValue, healthy.investedValue);
+    EXPECT_FALSE(Firm().failFlag->IsActiveSelf()) << "no company left is failing";
+}
+
 TEST_F(PortfolioGamesTest, TheGaugeSpeedsUpAfterWinsAndSlowsAfterLosses) {
     EXPECT_FLOAT_EQ(ExitGame::ZoneSpeed(95.0f), 600.0f);
     EXPECT_FLOAT_EQ(ExitGame::ZoneSpeed(85.0f), 500.0f);
