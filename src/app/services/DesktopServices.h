@@ -18,7 +18,7 @@ class DesktopServices {
 public:
     using LogSink = std::function<void(const std::string&)>;
 
-    explicit DesktopServices(const std::string& dataFolder, LogSink log = {});
+    explicit DesktopServices(const std::string& dataFolder, const LogSink& log = {});
 
     // The services for the runtime: these four, with the advert service given (the game has
     // no advert network on the desktop yet, so the app passes the test one).

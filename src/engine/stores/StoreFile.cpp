@@ -171,7 +171,8 @@ std::string ParseProblem(const std::string& text) {
            where;
 }
 
-struct ReadResult {
+// The analysis takes the JSON value's move for one that throws; it is noexcept.
+struct ReadResult {  // NOLINT(bugprone-exception-escape)
     enum class State { Missing, Good, Damaged };
     State state = State::Missing;
     json values;
@@ -234,7 +235,7 @@ ReadResult ReadStore(const std::string& path) {
 std::string MoveAside(const std::string& path, std::string& reason) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
-        const std::string target = path + ".damaged-" + std::to_string(n);
+        std::string target = path + ".damaged-" + std::to_string(n);
         if (fs::exists(target, ec)) {
             continue;
         }

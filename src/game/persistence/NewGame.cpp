@@ -6,11 +6,14 @@
 
 namespace game {
 
-void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
-    engine::SaveStore& saves = runtime.Saves();
+void NewGame::Begin(engine::SaveStore& saves) {
     SavedGame::MarkEnded(saves);
     StoreAccess::Write(saves, keys::GamesPlayed,
                        StoreAccess::Read(saves, keys::GamesPlayed, 0) + 1);
+}
+
+void NewGame::Start(engine::Runtime& runtime, const std::string& gameScene) {
+    Begin(runtime.Saves());
     runtime.LoadScene(gameScene);
 }
 

@@ -24,6 +24,8 @@
 #include "game/events/NotificationCard.h"
 #include "game/minigames/BasketBall.h"
 #include "game/minigames/BoardGame.h"
+#include "game/minigames/GolfDragNShoot.h"
+#include "game/minigames/GolfMiniGame.h"
 #include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/progression/GameOverManager.h"
@@ -54,6 +56,8 @@ constexpr float kRejectDrop = 3.2f;
 // than the firm has.
 constexpr float kShareMargin = 0.995f;
 constexpr float kAfterFlight = 0.5f;
+// How long a putt is left to roll before the next.
+constexpr float kPuttRollSeconds = 4.0f;
 constexpr int kMaxRepeats = 3;
 // How long a button may stay covered (by a transition screen, say) before the bot presses it by
 // name.
@@ -85,10 +89,10 @@ float ExpectedGrowth(const game::Startup& company, const game::Portfolio& portfo
                                                              : 0.0f;
     const bool isLucky = company.isBeginnersLuck ||
                          portfolio.investments < game::Portfolio::beginnersLuckInvestments;
-    const float ceiling =
-        static_cast<float>(3 * (company.productFit / 10) + company.diversityRating) + market +
-        (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
-        (company.isMarketExpert ? 3.0f : 0.0f);
+    const int fitTens = company.productFit / 10;  // each whole ten of product fit is worth 3
+    const float ceiling = static_cast<float>(3 * fitTens + company.diversityRating) + market +
+                          (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
+                          (company.isMarketExpert ? 3.0f : 0.0f);
     const float top = ceiling * 0.25f;
     return (std::min(0.8f, top) + std::max(0.8f, top)) * 0.5f;
 }
@@ -138,6 +142,7 @@ void BotPlayer::OnStart() {
     gameOver_ = scene.Find<game::GameOverManager>();
     ipo_ = scene.Find<game::IPOManager>();
     hoopShoot_ = scene.Find<game::HoopShoot>();
+    golf_ = scene.Find<game::GolfMiniGame>();
     slider_ = scene.Find<game::UI_InvestmentSlider>();
     for (game::UI_PitchDeck* deck : scene.FindAll<game::UI_PitchDeck>()) {
         if (!deck->isTutorialOverride) {
@@ -278,6 +283,9 @@ bool BotPlayer::HandleFlotation() {
         return false;
     }
     const bool isIntroShown = !ipo_->tranScreen.empty() && IsShown(ipo_->tranScreen[0]);
+    if (!isIntroShown && golf_ != nullptr && IsShown(&golf_->GetEntity())) {
+        return HandleGolf();
+    }
     if (hoopShoot_ == nullptr || !IsShown(&hoopShoot_->GetEntity()) || isIntroShown ||
         hoopShoot_->gameWon) {
         return true;
@@ -291,6 +299,38 @@ bool BotPlayer::HandleFlotation() {
         ++pricesTaken;
         lastProgressTime_ = GetScene().Clock().Time();
         TapButton(*takePrice_, "take the price");
+    }
+    return true;
+}
+
+// Three putts of rising strength up the course, each left to roll out; then, if no hole has
+// kept the ball, the give-up button.
+bool BotPlayer::HandleGolf() {
+    if (golf_->gameWon || golf_->ball == nullptr) {
+        return true;
+    }
+    // A front page left open over the course takes the pull; it is put away first.
+    if (newspaperClose_ != nullptr && IsShown(newspaperClose_)) {
+        ++papersClosed;
+        TapButton(*newspaperClose_, "close the newspaper over the course");
+        return true;
+    }
+    if (golf_->ball->shots > 0) {
+        const float strength =
+            1.4f + 0.6f * static_cast<float>(golf_->ball->startShots - golf_->ball->shots);
+        const Vec2 pull{strength, strength * 0.6f};
+        const Vec2 press = camera_->GetEntity().Position();
+        ++putts;
+        lastProgressTime_ = GetScene().Clock().Time();
+        lastAction = "putt the ball";
+        Drag(press, press - pull, kDragMove, kDragHold);
+        Wait(kPuttRollSeconds);
+        return true;
+    }
+    if (engine::Entity* giveUp = golf_->loseButton; giveUp != nullptr && IsShown(giveUp)) {
+        ++pricesTaken;
+        lastProgressTime_ = GetScene().Clock().Time();
+        TapButton(*giveUp, "give up the golf");
     }
     return true;
 }

@@ -17,6 +17,7 @@ class BoardGame;
 class CardLogic;
 class GameLogic;
 class GameOverManager;
+class GolfMiniGame;
 class HoopShoot;
 class IPOManager;
 class NoticeManager;
@@ -37,7 +38,8 @@ namespace scenes {
 // - the front page and the newspaper are closed with their buttons, the level-up panel is left
 //   to slide away by itself;
 // - notices are swiped off the notice card;
-// - a flotation's hoop shoot gets one aimed throw, then "Take the price";
+// - a flotation's hoop shoot gets one aimed throw, then "Take the price"; its golf gets three
+//   putts up the course, then the give-up button if no hole has taken the ball;
 // - of the pitches the firm can afford while keeping its reserve, the one expected to grow the
 //   most is dragged up into the slider zone, held at the height that buys the share of the
 //   round it can spare, and let go, if it is expected to grow enough and has the runway to
@@ -76,6 +78,7 @@ public:
     int gauntletAnswers = 0;
     int papersClosed = 0;
     int throws = 0;
+    int putts = 0;
     int pricesTaken = 0;
     int adverts = 0;
     int sandboxes = 0;
@@ -126,6 +129,7 @@ private:
     void TapButton(engine::Entity& button, const std::string& action);
     void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, float moveSeconds, float holdSeconds);
     void Wait(float seconds);
+    bool HandleGolf();
     int Frames(float seconds) const;
     engine::Vec2 WorldToScreen(engine::Vec2 world) const;
     void FeedNextStep();
@@ -143,6 +147,7 @@ private:
     game::GameOverManager* gameOver_ = nullptr;
     game::IPOManager* ipo_ = nullptr;
     game::HoopShoot* hoopShoot_ = nullptr;
+    game::GolfMiniGame* golf_ = nullptr;
     game::BoardGame* board_ = nullptr;
     engine::Entity* gauntletRight_ = nullptr;
     game::UI_InvestmentSlider* slider_ = nullptr;

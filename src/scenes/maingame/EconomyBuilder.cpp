@@ -401,18 +401,10 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     MakeButton(kit, &score, "StatsButton", Score::buttons[0].At(Score::lowerButtons),
                "Firm statistics", Style::secondaryPill, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
-    // Until the game has its title menu, the way out of an ended game is a new firm, started
-    // the way the menu's new game starts one.
-    const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
-    MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons),
-               hasMenu ? "Main menu" : "New game", Style::secondaryPill, 23)
-        .AddListener([&scene, &over, hasMenu] {
-            if (hasMenu) {
-                scene.GetRuntime().LoadScene("Menu");
-                return;
-            }
-            over.StartNewGame();
-        });
+    // The way out of an ended game is the title menu, behind the scene flow's transition.
+    MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons), "Main menu",
+               Style::secondaryPill, 23)
+        .AddListener([&over] { over.LeaveToMenu(); });
 
     headline.SetActive(false);
     score.SetActive(false);

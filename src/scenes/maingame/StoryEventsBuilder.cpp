@@ -21,6 +21,7 @@
 #include "game/events/UI_StoryCard.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/CoreBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
@@ -155,6 +156,7 @@ Entity& BuildEventCard(Scene& scene, Entity* parent) {
     face.backText = &kit.Text(
         &back, {.name = "BackText", .box = EventFace::backText, .style = SideFace::bodyText});
     Foot(kit, back, "What now? Swipe again");
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 
@@ -169,6 +171,7 @@ Entity& BuildGlobalCard(Scene& scene, Entity* parent) {
         &kit.Text(&card, {.name = "Body", .box = GlobalFace::text, .style = SideFace::bodyText});
     face.sectors = &kit.Text(
         &card, {.name = "Sectors", .box = SideFace::foot, .style = GlobalFace::sectorText});
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 
@@ -182,6 +185,7 @@ Entity& BuildStoryCard(Scene& scene, Entity* parent) {
     face.mainText =
         &kit.Text(&card, {.name = "MainText", .box = StoryFace::text, .style = SideFace::bodyText});
     Foot(kit, card, "Swipe left or right");
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 
