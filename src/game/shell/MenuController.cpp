@@ -1,5 +1,7 @@
 #include "game/shell/MenuController.h"
 
+#include <cstddef>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -58,8 +60,9 @@ void MenuController::ChangeTab(int Index) {
     menuIndex = Index;
     auto open = [this](int index) {
         Show(index, true);
-        if (index >= 0 && index < static_cast<int>(menuItems.size()) && menuItems[index]) {
-            if (auto* panelAnim = menuItems[index]->GetComponent<engine::Animator>()) {
+        const auto slot = static_cast<std::size_t>(index);
+        if (index >= 0 && slot < menuItems.size() && menuItems[slot]) {
+            if (auto* panelAnim = menuItems[slot]->GetComponent<engine::Animator>()) {
                 panelAnim->SetTrigger(openPanelTrigger);
             }
         }
