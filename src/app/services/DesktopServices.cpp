@@ -23,6 +23,7 @@ engine::Services DesktopServices::Wire(const engine::Services& base) {
     out.shareSheet = &shareSheet;
     out.clock = &clock;
     out.screenCapture = &screenCapture;
+    out.clipboard = &clipboard;
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/services/DesktopClipboard.h"
 #include "app/services/DesktopLocalClock.h"
 #include "app/services/DesktopScreenCapture.h"
 #include "app/services/DesktopShareSheet.h"
@@ -28,6 +29,7 @@ public:
     DesktopShareSheet shareSheet;
     DesktopLocalClock clock;
     DesktopScreenCapture screenCapture;
+    DesktopClipboard clipboard;
 
 private:
     static std::string FolderUnder(const std::string& dataFolder, const char* name);

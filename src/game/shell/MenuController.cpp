@@ -1,7 +1,5 @@
 #include "game/shell/MenuController.h"
 
-#include <cstddef>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -60,9 +58,9 @@ void MenuController::ChangeTab(int Index) {
     menuIndex = Index;
     auto open = [this](int index) {
         Show(index, true);
-        const auto slot = static_cast<std::size_t>(index);
-        if (index >= 0 && slot < menuItems.size() && menuItems[slot]) {
-            if (auto* panelAnim = menuItems[slot]->GetComponent<engine::Animator>()) {
+        const auto at = static_cast<std::size_t>(index);
+        if (index >= 0 && at < menuItems.size() && menuItems[at]) {
+            if (auto* panelAnim = menuItems[at]->GetComponent<engine::Animator>()) {
                 panelAnim->SetTrigger(openPanelTrigger);
             }
         }
@@ -75,6 +73,7 @@ void MenuController::ChangeTab(int Index) {
     } else if (SavedGame::IsNewGame(GetScene().Saves(), true)) {
         // Nothing to resume: the game starts at once. It is a new firm, so it is counted.
         NewGame::Begin(GetScene().Saves());
+        NewGame::Reseed(GetScene().GetRuntime());
         if (levelLoader) {
             levelLoader->LoadScene(LevelLoader::gameScene);
         }

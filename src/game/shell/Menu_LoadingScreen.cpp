@@ -89,6 +89,7 @@ void Menu_LoadingScreen::NewGame() {
     }
     isNewGame = true;
     game::NewGame::Begin(GetScene().Saves());
+    game::NewGame::Reseed(GetScene().GetRuntime());
     StartRoutine(LoadingDisplay());
 }
 

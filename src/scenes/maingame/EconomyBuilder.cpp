@@ -18,6 +18,7 @@
 #include "game/economy/Portfolio.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
+#include "game/progression/RunLog.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/progression/UI_LevelUp.h"
 #include "game/shell/RewardedAdsButton.h"
@@ -25,6 +26,7 @@
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/MainGameLayout.h"
 #include "scenes/maingame/TimedClose.h"
+#include "scenes/maingame/TimelineBuilder.h"
 
 namespace scenes {
 namespace {
@@ -406,6 +408,8 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
                Style::secondaryPill, 23)
         .AddListener([&over] { over.LeaveToMenu(); });
 
+    BuildTimeline(scene, overlay, score);
+
     headline.SetActive(false);
     score.SetActive(false);
     over.gameOverCanvas = {&headline, &score};
@@ -490,6 +494,7 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
 
     pieces.firmStats =
         &scene.CreateEntity("FirmStats", &managersRoot).AddComponent<game::FirmStats>();
+    scene.CreateEntity("RunLog", &managersRoot).AddComponent<game::RunLog>();
 
     engine::Entity& overEntity = scene.CreateEntity("GameOverManager", &managersRoot);
     overEntity.AddComponent<engine::AudioSource>();
