@@ -66,6 +66,9 @@ ArtLibrary::ArtLibrary(bool isLettingGo) : isLettingGo_(isLettingGo) {
     for (const auto& [name, codes] : PortraitCatalogue()) {
         portraits.push_back({name, Bitmap(), std::nullopt});
     }
+    for (const std::string& id : PortraitArtist::CharacterIds()) {
+        portraits.push_back({PortraitArtist::CharacterName(id), Bitmap(), std::nullopt});
+    }
     Add(Artist::Portraits, std::move(portraits));
     Add(Artist::Pictures, PictureArtist::DrawAll());
     Add(Artist::Ui, UiArtist::DrawAll());
@@ -85,7 +88,11 @@ void ArtLibrary::Add(Artist artist, std::vector<ArtPiece> more) {
 }
 
 void ArtLibrary::Redraw(Entry& entry) const {
-    if (entry.artist == Artist::Portraits) {
+    const std::string& characterPrefix = PortraitArtist::kCharacterPrefix;
+    if (entry.artist == Artist::Portraits && entry.piece.name.rfind(characterPrefix, 0) == 0) {
+        entry.piece =
+            PortraitArtist::DrawCharacter(entry.piece.name.substr(characterPrefix.size()));
+    } else if (entry.artist == Artist::Portraits) {
         for (const auto& [name, codes] : PortraitCatalogue()) {
             if (name == entry.piece.name) {
                 entry.piece =

@@ -17,7 +17,8 @@ namespace app {
 // - "card/face/pitch", "card/face/rejected", "card/face/event", "card/face/global",
 //   "card/face/story", "card/face/gauntlet" (360 x 520) and "card/back/0".."card/back/4";
 // - "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>", k = 0..PortraitsPerGroup()-1
-//   (160 x 160, round, transparent outside the circle);
+//   (160 x 160, round, transparent outside the circle), and "character/<id>", the recurring
+//   story characters' own portraits, alike in size and shape;
 // - the 96 x 96 icons of IconArtist ("icon/...");
 // - "picture/..." event and story pictures, "newspaper/page", "growth/0".."growth/3",
 //   "table/wood" (of PictureArtist);

@@ -227,13 +227,20 @@ void CardLogic::OnUpdate() {
     }
 }
 
+bool CardLogic::IsCarriedByPointer() const {
+    return isDragged && !isKeyHeld_;
+}
+
 bool CardLogic::IsBlockedByScreens() const {
     return (noticeManager != nullptr && noticeManager->isNoticePlaying) || newspaperActive;
 }
 
 void CardLogic::HandleHoldAndRelease() {
     const engine::Input& input = GetScene().GetInput();
-    const bool isPointerHeld = !isKeyHeld_ && input.GetPointer() && isMouseOver;
+    // A card carried by the pointer keeps it until let go, even where a screen control (the
+    // gauntlet's choice buttons beside the card) comes between the pointer and the card.
+    const bool isPointerOver = isMouseOver || IsCarriedByPointer();
+    const bool isPointerHeld = !isKeyHeld_ && input.GetPointer() && isPointerOver;
     const bool isPitchOpen = gameLogic != nullptr && gameLogic->isPitchOpen;
     if ((isKeyHeld_ || isPointerHeld) && !IsBlockedByScreens() && !isPitchOpen) {
         heldTime += GetScene().Clock().DeltaTime();
@@ -242,7 +249,7 @@ void CardLogic::HandleHoldAndRelease() {
         }
         return;
     }
-    const bool isReleased = isKeyReleaseFrame_ || (input.GetPointerUp() && isMouseOver);
+    const bool isReleased = isKeyReleaseFrame_ || (input.GetPointerUp() && isPointerOver);
     if (isReleased && !IsBlockedByScreens()) {
         if (heldTime <= tapTime + kTimeTolerance) {
             OpenPitch();
@@ -281,7 +288,7 @@ void CardLogic::Travel() {
 
 void CardLogic::PitchGestures() {
     const float y = GetEntity().Position().y - startPos.y;
-    const bool isOver = isMouseOver || isKeyHeld_ || isKeyReleaseFrame_;
+    const bool isOver = isMouseOver || IsCarriedByPointer() || isKeyHeld_ || isKeyReleaseFrame_;
     if (isDragged && isOver && heldTime > zoneHold + kTimeTolerance) {
         if (y >= zoneHeight) {
             OpenInvestmentCanvas();

@@ -167,6 +167,7 @@ private:
     void PitchGestures();
     void SideGestures();
     bool IsBlockedByScreens() const;
+    bool IsCarriedByPointer() const;
 
     // Keyboard gestures through the card's Focusable: a grab holds the card as a pointer held
     // over it would, the arrows move it, a drop lets it go there, and a grab dropped without a

@@ -121,6 +121,8 @@ public:
     void AddToExitList(engine::Entity& startup);
     void RemoveExitList(engine::Entity& startup);
     // Takes a company off the holdings without counting an exit; false if it was not held.
+    // Between turns (a forced exit, an event) the holdings' value and the failing flag follow
+    // at once.
     bool RemoveFromPortfolio(engine::Entity& startup);
     void CheckWin();
     void CheckPlayerLevel();
@@ -153,10 +155,14 @@ private:
     // Applies the level table's row for a level just reached; true on a stage-up.
     bool ApplyLevelRow(int level);
     void RefreshFailFlag();
+    // The holdings' value summed afresh, with the flag and the readouts.
+    void RefreshHoldings();
     void RecordHistory();
     void DropDestroyed();
     bool CanSave() const;
 
+    // Set while a turn walks the holdings, which sums their value itself.
+    bool isTurnInProgress_ = false;
     MoneyDisplay cashDisplay_{MoneyVariant::LedgerCash};
     MoneyDisplay valueDisplay_{MoneyVariant::LedgerValue};
 };

@@ -21,7 +21,6 @@
 #include "game/events/UI_StoryCard.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
-#include "scenes/maingame/CompaniesBuilder.h"
 #include "scenes/maingame/CoreBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 
@@ -276,9 +275,9 @@ StoryEventsPieces BuildStoryEventsPieces(Scene& scene, game::GameLogic& logic, E
     for (int stage = 0; stage < game::StoryController::stageCount; ++stage) {
         *pools[stage] = library.Stories(stage);
     }
+    // Each recurring character has a portrait of their own, "character/<id>" in the art library.
     for (const game::StoryCharacter* teller : library.Characters()) {
-        stories.characterPortraits[teller->Id()] =
-            PortraitName(teller->Sex(), teller->AgeGroup(), teller->Ethnicity(), teller->Face());
+        stories.characterPortraits[teller->Id()] = "character/" + teller->Id();
     }
     stories.storyCardTemplate = kStoryCard;
     stories.dealPos = logic.dealPos;

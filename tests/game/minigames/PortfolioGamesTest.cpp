@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
 #include "engine/stores/SaveStore.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +21,7 @@
 #include "game/minigames/BoardGame.h"
 #include "game/minigames/ExitGame.h"
 #include "game/minigames/GauntletLauncher.h"
+#include "game/progression/UI_LevelUp.h"
 
 namespace economy_tests {
 namespace {
@@ -182,6 +187,21 @@ TEST_F(PortfolioGamesTest, WhereTheGaugeStopsDecidesTheCompanysFate) {
     }
 }
 
+TEST_F(PortfolioGamesTest, AForcedBustLeavesTheHoldingsAndTheFailingFlagAtOnce) {
+    Startup& failing = Hold(0, 0.2f, 500000.0f, 100000.0f, 2);
+    Startup& healthy = Hold(1, 0.2f, 300000.0f, 100000.0f, 8);
+    ASSERT_TRUE(failing.isFailing);
+    ASSERT_FALSE(healthy.isFailing);
+    ASSERT_NE(Firm().failFlag, nullptr);
+    // The readouts as the last turn left them, the failing company among the holdings.
+    Firm().portfolioValue = failing.investedValue + healthy.investedValue;
+    Firm().failFlag->SetActive(true);
+    StopGaugeAt(failing, 10.0f);
+    ASSERT_EQ(failing.exit, Startup::exitBroke);
+    EXPECT_FLOAT_EQ(Firm().portfolioValue, healthy.investedValue);
+    EXPECT_FALSE(Firm().failFlag->IsActiveSelf()) << "no company left is failing";
+}
+
 TEST_F(PortfolioGamesTest, TheGaugeSpeedsUpAfterWinsAndSlowsAfterLosses) {
     EXPECT_FLOAT_EQ(ExitGame::ZoneSpeed(95.0f), 600.0f);
     EXPECT_FLOAT_EQ(ExitGame::ZoneSpeed(85.0f), 500.0f);
@@ -263,6 +283,49 @@ TEST_F(PortfolioGamesTest, TheGauntletMovesTheMetersTheRightWayAndBustsAtZero) {
     EXPECT_FALSE(Gauntlet().boardGameUI->IsActiveSelf());
     EXPECT_TRUE(Gauntlet().uiTabs->IsActiveSelf());
     EXPECT_TRUE(Gauntlet().mainGameDealPos->IsActiveSelf());
+}
+
+TEST_F(PortfolioGamesTest, AGauntletCardDraggedSidewaysWithThePointerTakesThatChoice) {
+    Get<game::UI_LevelUp>().ClosePaper();
+    Seconds(1.0f);
+    Startup& company = Hold(0, 0.6f, 1000000.0f);
+    Gauntlet().LaunchFromRandom(company);
+    Seconds(1.1f);
+    Gauntlet().CloseLoadingScreen();
+    Seconds(1.0f);
+    ASSERT_TRUE(Gauntlet().IsAwaitingAnswer());
+    const engine::Camera* camera = engine::PointerDispatcher::MainCamera(Scene());
+    ASSERT_NE(camera, nullptr);
+    engine::Input& input = world.Runtime().GetInput();
+    // Presses the card where it rests, holds, drags it a step a frame and lets go there.
+    const auto drag = [&](float dx) {
+        const game::CardLogic* card = Gauntlet().CardOnTable();
+        ASSERT_NE(card, nullptr);
+        const engine::Vec2 home = card->startPos;
+        input.FeedPointerMove(input.WorldToScreen(home, *camera));
+        input.FeedPointerDown(input.WorldToScreen(home, *camera));
+        world.Frames(1);
+        engine::Vec2 at = home;
+        for (int i = 0; i < 30; ++i) {
+            at = home + engine::Vec2{dx * static_cast<float>(std::min(i, 10)) / 10.0f, 0.0f};
+            input.FeedPointerMove(input.WorldToScreen(at, *camera));
+            world.Frames(1);
+        }
+        input.FeedPointerUp(input.WorldToScreen(at, *camera));
+        world.Frames(1);
+    };
+    const game::SO_BoardGame& first = *Gauntlet().soBoard;
+    const float morale = Gauntlet().morale;
+    drag(3.0f);
+    EXPECT_EQ(Gauntlet().gauntletIndex, 1) << "a card dragged right is answered";
+    EXPECT_FLOAT_EQ(Gauntlet().morale, morale + first.MoraleEffectLeft());
+    Gauntlet().morale = Gauntlet().finances = Gauntlet().rating = Gauntlet().penetration = 5.0f;
+    Seconds(1.0f);
+    ASSERT_TRUE(Gauntlet().IsAwaitingAnswer());
+    const game::SO_BoardGame& second = *Gauntlet().soBoard;
+    drag(-3.0f);
+    EXPECT_EQ(Gauntlet().gauntletIndex, 2) << "a card dragged left is answered";
+    EXPECT_FLOAT_EQ(Gauntlet().morale, 5.0f + second.MoraleEffectRight());
 }
 
 TEST_F(PortfolioGamesTest, SurvivingTheGauntletSellsOrFloatsTheCompany) {
