@@ -2,13 +2,19 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+SANITIZE_DIR := build/sanitize
+CLANG_DIR := build/clang
+WEB_DIR := build/web
+# The web libraries, built once; a folder outside the clone keeps them between clones.
+WEB_DEPS ?= build/web-deps
+WEB_PORT ?= 8080
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
 SHOT_ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play test build-release build-test screenshots bench check-content install uninstall \
-	deb clean
+.PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
+	check-content install uninstall deb clean test-clang web web-serve web-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,11 +27,34 @@ build-test: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first bad read,
+# leak or undefined operation stops its test with a report. The install and package tests are
+# the plain run's: they check files and packages, which a sanitized build would only slow down,
+# and so only the game and its tests are built (no benchmarks, icons or man page).
+build-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target capstake_tests
+
 play: build-release
 	@bash tools/play.sh $(RELEASE_DIR)/capstake $(ARGS)
 
 test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+# The system's OpenGL driver is kept out of it: it leaks on its way out, from a library already
+# unloaded that no suppression can name. The window falls back to SDL's software renderer, as it
+# does on a machine without one.
+test-sanitize: build-sanitize
+	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		SDL_VIDEO_EGL_DRIVER=none SDL_VIDEO_GL_DRIVER=none \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -E '^packaging\.'
+
+# clang-tidy with the repository's .clang-tidy over every source file of src/, using the test
+# build's compile commands. Exits non-zero when it reports anything.
+tidy: build-test
+	@bash tools/tidy.sh $(TEST_DIR) $(JOBS)
 
 screenshots: build-release
 	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots $(SHOT_ARGS)
@@ -48,6 +77,28 @@ uninstall:
 deb: build-release
 	@cd $(RELEASE_DIR) && cpack -G DEB -B $(CURDIR)/build/deb >/dev/null
 	@ls $(CURDIR)/build/deb/*.deb
+
+# The same build and tests with Debian's clang and its warnings, in a build folder of its own.
+test-clang:
+	@bash tools/install-deps.sh --clang
+	@cmake -S . -B $(CLANG_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(CLANG_DIR) -j $(JOBS)
+	@ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS)
+
+# The game for the browser: index.html, .js, .wasm and .data in build/web.
+web:
+	@bash tools/install-deps.sh --web
+	@bash tools/web/build-web.sh $(WEB_DEPS) $(WEB_DIR) $(JOBS) $(WERROR)
+
+# Serves build/web on http://localhost:$(WEB_PORT)/ (this computer only).
+web-serve: web
+	@node tools/web/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+# Plays the first turn in headless Chromium as a phone and checks that a reload resumes it.
+web-test: web
+	@bash tools/install-deps.sh --web-test
+	@node tools/web/web-test.mjs $(WEB_DIR) build/web-screenshots
 
 clean:
 	@rm -rf build

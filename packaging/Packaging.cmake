@@ -5,17 +5,9 @@
 
 include(GNUInstallDirs)
 
-set(CAPSTAKE_APP_ID "org.capstake.Capstake")
 set(CAPSTAKE_PACKAGE_MAINTAINER "The Capstake developers <packages@capstake.invalid>"
     CACHE STRING "The Debian package's Maintainer field")
 set(CAPSTAKE_ICON_SIZES 16 22 24 32 48 64 128 256 512)
-
-# --version reports the project's version; the window names itself after the menu entry, so the
-# desktop shows the entry's icon and name for it.
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS CAPSTAKE_VERSION="${PROJECT_VERSION}")
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/window/WindowApp.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS CAPSTAKE_APP_ID="${CAPSTAKE_APP_ID}")
 
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
 

@@ -6,9 +6,11 @@
 #include <random>
 
 #include "app/AppIcon.h"
+#include "app/AppPlatform.h"
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
+#include "app/ReplayRunner.h"
 #include "app/art/ArtLibrary.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
@@ -17,7 +19,9 @@
 #include "engine/stores/DataFolder.h"
 #include "engine/stores/DisplayPreferences.h"
 #include "game/content/ContentLoader.h"
+#include "game/progression/RunCode.h"
 #include "scenes/SceneList.h"
+#include "scenes/maingame/MainGameScene.h"
 
 namespace app {
 
@@ -87,44 +91,66 @@ int AppMain::Run(const std::vector<std::string>& args) {
         return game::ContentLoader::CheckContent(contentFolder, std::cout, ArtLibrary().Names());
     }
 
+    // Shared with the frame function below: in the browser the frames outlive this call.
     game::ContentReport report;
-    game::ContentLibrary content = game::ContentLoader::LoadFolder(contentFolder, report);
+    auto content = std::make_shared<game::ContentLibrary>(
+        game::ContentLoader::LoadFolder(contentFolder, report));
     report.Print(std::cerr);
 
-    const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    const std::uint32_t fingerprint = game::RunCode::ContentFingerprint(contentFolder);
+    if (!options.replayPath.empty()) {
+        return ReplayRunner::Run(options.replayPath, *content, fingerprint, std::cout, std::cerr);
+    }
+    std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    if (!options.runCode.empty()) {
+        game::RunCode code;
+        if (!game::RunCode::Parse(options.runCode, code, error)) {
+            std::cerr << "capstake: " << error << ".\n";
+            return 2;
+        }
+        ReplayRunner::WarnIfOther(code, fingerprint, std::cerr);
+        seed = code.seed;
+        // The run's game starts at once, and keeps off the player's own saved game unless told
+        // where to keep it.
+        options.scene = scenes::MainGameScene::kName;
+    }
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.
     const std::string dataFolder =
         !options.dataDir.empty()
             ? options.dataDir
-            : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
-    engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
-    for (const auto& message : runtime.StoreMessages()) {
+            : (options.isHeadless || !options.runCode.empty() ? std::string()
+                                                              : engine::DefaultDataFolder());
+    auto runtime =
+        std::make_shared<engine::Runtime>(std::make_unique<engine::SeededRandom>(seed), dataFolder);
+    for (const auto& message : runtime->StoreMessages()) {
         std::cerr << message << "\n";
     }
+    engine::Services withCode = runtime->GetServices();
+    withCode.runCode = game::RunCode{seed, fingerprint, CommandLine::VersionNumber()}.Text();
+    runtime->SetServices(withCode);
     if (options.isLargerText) {
-        engine::DisplayPreferences::SetLargerText(runtime.Preferences(), *options.isLargerText);
+        engine::DisplayPreferences::SetLargerText(runtime->Preferences(), *options.isLargerText);
     }
 
-    scenes::RegisterScenes(runtime, content);
+    scenes::RegisterScenes(*runtime, *content);
 
     if (options.isHeadless) {
-        return RunHeadless(options, runtime);
+        return RunHeadless(options, *runtime);
     }
-    WindowApp window(runtime, options, dataFolder);
-    if (!window.Open(error)) {
+    auto window = std::make_shared<WindowApp>(*runtime, options, dataFolder);
+    if (!window->Open(error)) {
         std::cerr << "capstake: " << error << "\n";
         return 1;
     }
-    SponsorAdvertService sponsor(runtime);
-    engine::Services services = runtime.GetServices();
-    services.adverts = &sponsor;
-    runtime.SetServices(services);
-    if (!StartScene(options, runtime)) {
+    auto sponsor = std::make_shared<SponsorAdvertService>(*runtime);
+    engine::Services services = runtime->GetServices();
+    services.adverts = sponsor.get();
+    runtime->SetServices(services);
+    if (!StartScene(options, *runtime)) {
         return 2;
     }
-    while (window.RunOneFrame()) {
-    }
+    AppPlatform::RunFrames([content, runtime, window, sponsor] { return window->RunOneFrame(); });
     return 0;
 }
 

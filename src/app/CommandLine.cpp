@@ -96,6 +96,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                     "--render-icon 256 capstake.png.";
                 return false;
             }
+        } else if (a == "--frame-stats") {
+            o.isFrameStats = true;
         } else if (a == "--check-content") {
             o.isCheckContent = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -110,6 +112,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                 return false;
             }
             o.hasSeed = true;
+        } else if (a == "--run") {
+            if (!value(o.runCode)) {
+                return false;
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replayPath)) {
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
                 return false;
@@ -151,6 +161,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
             return false;
         }
     }
+    if (o.isFrameStats && o.isHeadless) {
+        error = "--frame-stats measures the window's frames; it does not run with --headless.";
+        return false;
+    }
     if (!o.script.empty() && !o.isHeadless) {
         error = "--script runs only with --headless.";
         return false;
@@ -167,12 +181,15 @@ std::string CommandLine::Usage() {
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --seed N               seed the random source (a reproducible game)\n"
+           "  --run CODE             start the game of a run code (shown on the end screen)\n"
+           "  --replay FILE          play a recorded game's choices again and check its end\n"
            "  --data-dir DIR         keep the saved game and settings in DIR\n"
            "  --scene NAME           start in the named scene instead of the first\n"
            "  --windowed WxH         open a window of that size (first 1280x720)\n"
            "  --fullscreen           open full screen (F11 switches while playing)\n"
            "  --larger-text          draw every label larger, and keep that setting\n"
            "  --normal-text          draw the labels at their normal size, and keep that\n"
+           "  --frame-stats          print the frame times and the start-up time at exit\n"
            "  --headless             run without a window, driven by a script\n"
            "  --script FILE|-        the headless driver's commands (- for standard input)\n"
            "  --step S               headless frame step in seconds (default 1/60)\n"
@@ -186,6 +203,10 @@ std::string CommandLine::Usage() {
            "\n"
            "The saved game and the settings are kept in $XDG_DATA_HOME/capstake\n"
            "(or ~/.local/share/capstake) unless --data-dir says otherwise.\n";
+}
+
+std::string CommandLine::VersionNumber() {
+    return CAPSTAKE_VERSION;
 }
 
 std::string CommandLine::Version() {

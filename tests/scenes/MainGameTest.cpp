@@ -180,6 +180,7 @@ TEST(MainGameTest, BotGameIsDeterministic) {
         MainGameWorld world(seed);
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        bot.PlayBoldly();
         if (earlyHash != nullptr) {
             PlayUntil(world, bot, kEarly);
             *earlyHash = Fnv1a(engine::DumpState(world.Scene()));
@@ -198,8 +199,8 @@ TEST(MainGameTest, BotGameIsDeterministic) {
     };
     std::uint64_t earlyFirst = 0;
     std::uint64_t earlySecond = 0;
-    const std::uint64_t first = play(11, kLong, &earlyFirst);
-    const std::uint64_t second = play(11, kLong, &earlySecond);
+    const std::uint64_t first = play(2, kLong, &earlyFirst);
+    const std::uint64_t second = play(2, kLong, &earlySecond);
     EXPECT_EQ(earlyFirst, earlySecond);
     EXPECT_EQ(first, second);
     EXPECT_NE(play(12, kEarly, nullptr), earlyFirst);
@@ -217,6 +218,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
         MainGameWorld world(5, folder.Str());
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        bot.PlayBoldly();
         PlayUntil(world, bot, 12);
         world.Runtime().Pause(true);
         const auto* portfolio = world.Scene().Find<game::Portfolio>();

@@ -34,6 +34,9 @@ enum class Hair {
     pixie,
     curlyLong,
     braids,
+    plait,
+    puff,
+    perm,
     hijab,
 };
 
@@ -41,6 +44,7 @@ enum class Beard { none, stubble, full, boxed, moustache, goatee };
 enum class Collar { crew, vNeck, shirt, blazer, hoodie, turtleneck };
 enum class Glasses { none, round, square };
 enum class Earrings { none, stud, hoop };
+enum class Hat { none, flatCap };
 
 struct Face {
     bool isFemale = false;
@@ -57,6 +61,19 @@ struct Face {
     Glasses glasses = Glasses::none;
     Earrings earrings = Earrings::none;
     bool isOpenSmile = false;
+    // The extras of a story character's written look; a founder wears none of them.
+    Hat hat = Hat::none;
+    // A tie under a shirt or blazer collar (transparent: none), striped or plain.
+    Rgba tie{0, 0, 0, 0};
+    bool isTieStriped = false;
+    // Streaks of another colour combed through the hair (transparent: none).
+    Rgba streaks{0, 0, 0, 0};
+    bool hasPearls = false;
+    bool hasNoseRing = false;
+    bool hasEarbuds = false;
+    // Glasses pushed up on the head, or worn low on the nose.
+    bool isGlassesOnHead = false;
+    bool isGlassesLow = false;
     // 0 a soft, round jaw; 1 a squarer one.
     float jaw = 0.5f;
 };
@@ -119,7 +136,7 @@ struct HairArc {
 };
 
 // What a contour cannot say: strands and plaits painted in a pattern, and the shine of a crown.
-enum class HairDetail { none, locs, braids, shine };
+enum class HairDetail { none, locs, braids, shine, plait };
 
 // A hair style as the shapes it is drawn with, in the portrait's 100 x 100 box (y down).
 // Contours are written in a small path language: "M x y" starts a contour, "L x y" a line,
@@ -241,6 +258,22 @@ constexpr HairShape kHairShapes[] = {
      .back = "M26 42 C23 18 36 10 50 10 C64 10 77 18 74 42 L74 80 L26 80 Z",
      .front = kLongFront,
      .detail = HairDetail::braids},
+    {.style = Hair::plait,
+     .back = "M26 42 C23 18 36 11 50 11 C64 11 77 18 74 42 L72 58 L28 58 Z",
+     .front = "M27.5 46 C24 22 36 13 50 13 C64 13 76 22 72.5 46 L71 46 C70 33 61 26.5 50 26.5 "
+              "C39 26.5 30 33 29 46 Z",
+     .detail = HairDetail::plait},
+    {.style = Hair::puff,
+     .back = "E50 13 17 12",
+     .backCurls = {50, 13, 16, 11, 0, 360, 5.0f, 14},
+     .front = "M28 44 C26 26 37 19 50 19 C63 19 74 26 72 44 C70 34 62 30 50 30 "
+              "C38 30 30 34 28 44 Z",
+     .hasSheen = false},
+    {.style = Hair::perm,
+     .front = "M26 50 C22 24 36 13 50 13 C64 13 78 24 74 50 L71 50 C70 36 62 30 50 30 "
+              "C38 30 30 36 29 50 Z",
+     .frontCurls = {50, 34, 23, 20, 150, 390, 4.6f, 18},
+     .hasSheen = false},
     {.style = Hair::hijab, .hasSheen = false, .showsEars = false},
 };
 
@@ -377,6 +410,11 @@ private:
     void Headwear();
     void Spectacles();
     void Jewellery();
+    void Plait();
+    void Tie();
+    void Pearls();
+    void HatOnTop();
+    void Streaks();
 
     bool ShowsEars() const;
     Rgba SkinShade() const { return face.skin.Darker(0.14f); }
@@ -393,6 +431,8 @@ void FaceDrawer::Draw() {
     Body();
     Neck();
     Collar();
+    Tie();
+    Pearls();
     if (ShowsEars()) {
         Ears();
     }
@@ -403,9 +443,14 @@ void FaceDrawer::Draw() {
     }
     FacialHair();
     FrontHair();
+    Streaks();
     Headwear();
+    HatOnTop();
     Spectacles();
     Jewellery();
+    if (ShapeOf(face.hairStyle).detail == HairDetail::plait) {
+        Plait();
+    }
     painter.KeepInsideCircle(box.X(50), box.Y(50), box.Len(50) - 0.5f);
 }
 
@@ -443,6 +488,21 @@ void FaceDrawer::BackHair() {
     if (knot.radius > 0) {
         Arc(knot.x, knot.y, knot.radius, knot.from, knot.to, knot.thickness, HairShade());
     }
+}
+
+void FaceDrawer::Plait() {
+    // Three strands crossed over down the front of one shoulder, tied at the end.
+    const Rgba shade = HairShade();
+    for (int i = 0; i < 6; ++i) {
+        const float y = 60 + i * 6.2f;
+        const float x = 70 + i * 0.9f;
+        Ellipse(x, y, 4.4f - i * 0.25f, 3.8f, face.hair);
+        Arc(x, y - 1.5f, 4.0f - i * 0.25f, 20, 160, 0.9f, shade);
+        if (face.streaks.a != 0) {
+            Line(x - 2.0f, y - 1.0f, x + 1.5f, y + 1.5f, 1.0f, face.streaks);
+        }
+    }
+    Circle(75.5f, 97, 2.0f, face.accent.Darker(0.2f));
 }
 
 void FaceDrawer::Body() {
@@ -733,6 +793,64 @@ void FaceDrawer::Headwear() {
     }
 }
 
+void FaceDrawer::Tie() {
+    if (face.tie.a == 0) {
+        return;
+    }
+    Path knot;
+    knot.MoveTo(47, 80).LineTo(53, 80).LineTo(52, 85).LineTo(48, 85).Close();
+    Fill(knot, face.tie.Darker(0.1f));
+    Path blade;
+    blade.MoveTo(48, 85).LineTo(52, 85).LineTo(55, 104).LineTo(50, 110).LineTo(45, 104).Close();
+    Fill(blade, face.tie);
+    if (face.isTieStriped) {
+        for (float y : {89.0f, 95.0f, 101.0f}) {
+            Line(46.5f, y + 2, 53.5f, y - 2, 1.4f, Rgba::Hex(0xF2C14E));
+        }
+    }
+}
+
+void FaceDrawer::Pearls() {
+    if (!face.hasPearls) {
+        return;
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const float angle = Radians(20.0f + i * 14.0f);
+        Circle(50 + 11.5f * std::cos(angle), 74 + 6.5f * std::sin(angle), 1.5f,
+               Rgba::Hex(0xFBF6EC));
+    }
+}
+
+void FaceDrawer::Streaks() {
+    if (face.streaks.a == 0) {
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        const float x = 36 + i * 7.0f;
+        Line(x, 18 + std::abs(x - 50) * 0.35f, x + (x - 50) * 0.25f, 30, 1.3f, face.streaks);
+    }
+}
+
+void FaceDrawer::HatOnTop() {
+    if (face.hat != Hat::flatCap) {
+        return;
+    }
+    // A tweed flat cap: a low crown sloping forward to a short peak over the brow.
+    const Rgba tweed = face.accent;
+    Path crown;
+    crown.MoveTo(25, 38).CubicTo(24, 20, 38, 12, 52, 12).CubicTo(68, 12, 78, 22, 76, 36);
+    crown.QuadTo(52, 30, 25, 38).Close();
+    Fill(crown, tweed);
+    Path peak;
+    peak.MoveTo(24, 38).QuadTo(50, 28, 77, 35).QuadTo(78, 40, 74, 40).QuadTo(50, 35, 27, 42);
+    peak.Close();
+    Fill(peak, tweed.Darker(0.2f));
+    for (int i = 0; i < 6; ++i) {
+        const float x = 32 + i * 7.0f;
+        Line(x, 20 + std::abs(x - 52) * 0.3f, x + 2, 30, 0.8f, tweed.Darker(0.12f));
+    }
+}
+
 void FaceDrawer::Spectacles() {
     if (face.glasses == Glasses::none) {
         return;
@@ -740,23 +858,37 @@ void FaceDrawer::Spectacles() {
     const Rgba frame = face.isOld ? Rgba::Hex(0x8A6A3A) : Rgba::Hex(0x2E2A30);
     const Rgba lens{255, 255, 255, 45};
     const float thickness = box.Len(1.7f);
+    // Pushed up on the hair, worn at the eyes, or down at the end of the nose.
+    const float y = face.isGlassesOnHead ? 24.0f : face.isGlassesLow ? 53.0f : 48.0f;
     for (float side : {-1.0f, 1.0f}) {
         const float x = 50 + side * 9.0f;
         if (face.glasses == Glasses::round) {
-            Circle(x, 48, 6.2f, lens);
-            painter.StrokeCircle(box.X(x), box.Y(48), box.Len(6.2f), thickness, frame);
+            Circle(x, y, 6.2f, lens);
+            painter.StrokeCircle(box.X(x), box.Y(y), box.Len(6.2f), thickness, frame);
         } else {
-            painter.FillRoundedRect(box.X(x - 6.8f), box.Y(43), box.Len(13.6f), box.Len(10.5f),
+            painter.FillRoundedRect(box.X(x - 6.8f), box.Y(y - 5), box.Len(13.6f), box.Len(10.5f),
                                     box.Len(3), lens);
-            painter.StrokeRoundedRect(box.X(x - 6.8f), box.Y(43), box.Len(13.6f), box.Len(10.5f),
+            painter.StrokeRoundedRect(box.X(x - 6.8f), box.Y(y - 5), box.Len(13.6f), box.Len(10.5f),
                                       box.Len(3), thickness, frame);
         }
-        Line(50 + side * 15.4f, 46.5f, 50 + side * 21.0f, 45.5f, 1.5f, frame);
+        if (!face.isGlassesOnHead) {
+            Line(50 + side * 15.4f, y - 1.5f, 50 + side * 21.0f, 45.5f, 1.5f, frame);
+        }
     }
-    Arc(50, 48.5f, 2.8f, 200, 340, 1.5f, frame);
+    Arc(50, y + 0.5f, 2.8f, 200, 340, 1.5f, frame);
 }
 
 void FaceDrawer::Jewellery() {
+    if (face.hasNoseRing) {
+        painter.StrokeCircle(box.X(52.6f), box.Y(54.6f), box.Len(1.6f), box.Len(0.8f),
+                             Rgba::Hex(0xD9D9DE));
+    }
+    if (face.hasEarbuds && ShowsEars()) {
+        for (float side : {-1.0f, 1.0f}) {
+            Circle(50 + side * 21.8f, 49, 2.2f, Rgba::Hex(0xFAFAFA));
+            Line(50 + side * 21.8f, 51, 50 + side * 21.0f, 58, 1.0f, Rgba::Hex(0xFAFAFA));
+        }
+    }
     if (face.earrings == Earrings::none || !ShowsEars()) {
         return;
     }
@@ -885,6 +1017,173 @@ Face MakeFace(int sex, int age, int ethnicity, int k) {
     return face;
 }
 
+// A recurring story character: the founder face of their group and number (as the content
+// names it), dressed as their written look says.
+struct CharacterLook {
+    const char* id;
+    int sex;
+    int age;
+    int ethnicity;
+    int face;
+    void (*dress)(Face&);
+};
+
+constexpr CharacterLook kCharacters[] = {
+    // Ruddy cheeks, a grey comb-over under a tweed flat cap, a mustard cardigan over shirt and
+    // tie.
+    {"pennock", 0, 1, 0, 1,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xF0C2A4);
+         f.hairStyle = Hair::sidePart;
+         f.hair = Rgba::Hex(0xB9B4AE);
+         f.hat = Hat::flatCap;
+         f.accent = Rgba::Hex(0x8A7456);
+         f.clothes = Rgba::Hex(0xD6A12E);
+         f.collar = Collar::vNeck;
+         f.tie = Rgba::Hex(0x6E2E2A);
+         f.beard = Beard::none;
+         f.glasses = Glasses::none;
+         f.isOpenSmile = true;
+     }},
+    // Silver hair swept back, pink cheeks, a navy blazer with a striped old-school tie.
+    {"rupert", 0, 1, 0, 6,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xF6D0BC);
+         f.hairStyle = Hair::swept;
+         f.hair = Rgba::Hex(0xDCDCE2);
+         f.clothes = Rgba::Hex(0x23345C);
+         f.collar = Collar::blazer;
+         f.accent = Rgba::Hex(0xF5F1EA);
+         f.tie = Rgba::Hex(0x7A2036);
+         f.isTieStriped = true;
+         f.beard = Beard::none;
+         f.glasses = Glasses::none;
+         f.isOpenSmile = false;
+     }},
+    // Black, tight curls in a high puff, big round glasses, a yellow raincoat.
+    {"saffron", 1, 0, 1, 0,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0x6B4129);
+         f.hairStyle = Hair::puff;
+         f.hair = Rgba::Hex(0x1F1714);
+         f.glasses = Glasses::round;
+         f.clothes = Rgba::Hex(0xF2C230);
+         f.collar = Collar::shirt;
+         f.accent = Rgba::Hex(0xF7E27A);
+         f.earrings = Earrings::none;
+         f.isOpenSmile = true;
+     }},
+    // A short silver bob, half-moon glasses, pearls and a bottle-green tweed jacket.
+    {"hester", 1, 1, 0, 0,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xF7DCC8);
+         f.hairStyle = Hair::bob;
+         f.hair = Rgba::Hex(0xDAD7D2);
+         f.glasses = Glasses::round;
+         f.isGlassesLow = true;
+         f.hasPearls = true;
+         f.clothes = Rgba::Hex(0x2F5A3A);
+         f.collar = Collar::blazer;
+         f.accent = Rgba::Hex(0xF2EAD8);
+         f.earrings = Earrings::stud;
+         f.isOpenSmile = false;
+     }},
+    // Bald with a grey horseshoe of hair, a big grey moustache, a suit under a high-vis
+    // waistcoat.
+    {"barnaby", 0, 1, 0, 5,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xEDC3A2);
+         f.hairStyle = Hair::bald;
+         f.hair = Rgba::Hex(0xA8A39C);
+         f.beard = Beard::moustache;
+         f.clothes = Rgba::Hex(0xCFE83A);
+         f.collar = Collar::blazer;
+         f.accent = Rgba::Hex(0x5F5A66);
+         f.tie = Rgba::Hex(0x3A3438);
+         f.glasses = Glasses::none;
+         f.isOpenSmile = true;
+     }},
+    // Black, hair in a neat low bun, rectangular glasses, a charcoal trouser suit.
+    {"okoro", 1, 0, 1, 5,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0x7E4E33);
+         f.hairStyle = Hair::bun;
+         f.hair = Rgba::Hex(0x1A1412);
+         f.glasses = Glasses::square;
+         f.clothes = Rgba::Hex(0x3C3B42);
+         f.collar = Collar::blazer;
+         f.accent = Rgba::Hex(0xFFFFFF);
+         f.earrings = Earrings::stud;
+         f.isOpenSmile = false;
+     }},
+    // A floppy blond quiff, a gilet over a checked shirt, earbuds he never takes out.
+    {"felix", 0, 0, 0, 1,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xF4D2B6);
+         f.hairStyle = Hair::quiff;
+         f.hair = Rgba::Hex(0xE6C16A);
+         f.clothes = Rgba::Hex(0x2F4A5A);
+         f.collar = Collar::shirt;
+         f.accent = Rgba::Hex(0xD9665A);
+         f.beard = Beard::none;
+         f.glasses = Glasses::none;
+         f.earrings = Earrings::none;
+         f.hasEarbuds = true;
+         f.isOpenSmile = true;
+     }},
+    // South Asian, grey-streaked hair in a plait, reading glasses pushed up on her head, a
+    // cardigan.
+    {"mum", 1, 1, 1, 2,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xB07650);
+         f.hairStyle = Hair::plait;
+         f.hair = Rgba::Hex(0x3A302B);
+         f.streaks = Rgba::Hex(0xC9C4BE);
+         f.glasses = Glasses::square;
+         f.isGlassesOnHead = true;
+         f.clothes = Rgba::Hex(0x8A3B4E);
+         f.collar = Collar::vNeck;
+         f.accent = Rgba::Hex(0xE39B2D);
+         f.earrings = Earrings::stud;
+         f.isOpenSmile = true;
+     }},
+    // East Asian, a dyed pink bob, a nose ring, a green apron over a striped T-shirt.
+    {"jodie", 1, 0, 1, 4,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xE8C29C);
+         f.hairStyle = Hair::bob;
+         f.hair = Rgba::Hex(0xEE7FB5);
+         f.hasNoseRing = true;
+         f.clothes = Rgba::Hex(0x3E8E5A);
+         f.collar = Collar::crew;
+         f.glasses = Glasses::none;
+         f.earrings = Earrings::hoop;
+         f.isOpenSmile = true;
+     }},
+    // A tight grey perm, a lilac cardigan, glasses on the end of her nose.
+    {"pam", 1, 1, 0, 1,
+     [](Face& f) {
+         f.skin = Rgba::Hex(0xF1CBAA);
+         f.hairStyle = Hair::perm;
+         f.hair = Rgba::Hex(0xC4BFB9);
+         f.glasses = Glasses::square;
+         f.isGlassesLow = true;
+         f.clothes = Rgba::Hex(0xB59BD0);
+         f.collar = Collar::vNeck;
+         f.earrings = Earrings::none;
+         f.isOpenSmile = false;
+     }},
+};
+
+const CharacterLook* FindCharacter(const std::string& id) {
+    for (const CharacterLook& look : kCharacters) {
+        if (id == look.id) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string PortraitArtist::Name(int sex, int age, int ethnicity, int index) {
@@ -897,18 +1196,46 @@ std::string PortraitArtist::Name(int sex, int age, int ethnicity, int index) {
            std::to_string(index);
 }
 
+ArtPiece PortraitArtist::Draw(int sex, int age, int ethnicity, int index) {
+    ArtPiece piece{Name(sex, age, ethnicity, index), Bitmap(kSize, kSize), std::nullopt};
+    Painter painter(piece.bitmap);
+    const Face face = MakeFace(sex, age, ethnicity, index);
+    FaceDrawer(painter, face).Draw();
+    return piece;
+}
+
+std::vector<std::string> PortraitArtist::CharacterIds() {
+    std::vector<std::string> ids;
+    for (const CharacterLook& look : kCharacters) {
+        ids.emplace_back(look.id);
+    }
+    return ids;
+}
+
+std::string PortraitArtist::CharacterName(const std::string& id) {
+    return FindCharacter(id) != nullptr ? kCharacterPrefix + id : std::string();
+}
+
+ArtPiece PortraitArtist::DrawCharacter(const std::string& id) {
+    const CharacterLook* look = FindCharacter(id);
+    if (look == nullptr) {
+        return {};
+    }
+    ArtPiece piece{CharacterName(id), Bitmap(kSize, kSize), std::nullopt};
+    Painter painter(piece.bitmap);
+    Face face = MakeFace(look->sex, look->age, look->ethnicity, look->face);
+    look->dress(face);
+    FaceDrawer(painter, face).Draw();
+    return piece;
+}
+
 std::vector<ArtPiece> PortraitArtist::DrawAll() {
     std::vector<ArtPiece> pieces;
     for (int sex = 0; sex < 2; ++sex) {
         for (int age = 0; age < 2; ++age) {
             for (int ethnicity = 0; ethnicity < 2; ++ethnicity) {
                 for (int k = 0; k < kFacesPerGroup; ++k) {
-                    ArtPiece piece{Name(sex, age, ethnicity, k), Bitmap(kSize, kSize),
-                                   std::nullopt};
-                    Painter painter(piece.bitmap);
-                    const Face face = MakeFace(sex, age, ethnicity, k);
-                    FaceDrawer(painter, face).Draw();
-                    pieces.push_back(std::move(piece));
+                    pieces.push_back(Draw(sex, age, ethnicity, k));
                 }
             }
         }

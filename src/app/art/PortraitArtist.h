@@ -19,8 +19,20 @@ public:
     static constexpr int kFacesPerGroup = 8;
 
     static std::vector<ArtPiece> DrawAll();
+    // One face, for a library that makes them when first needed; codes as for Name.
+    static ArtPiece Draw(int sex, int age, int ethnicity, int index);
     // "" for codes out of range (sex, age and ethnicity 0 or 1; index 0..kFacesPerGroup-1).
     static std::string Name(int sex, int age, int ethnicity, int index);
+
+    // The recurring story characters' own portraits, "character/<id>": the same size and
+    // ground, each dressed as the character's written look says (a landlord's flat cap, a
+    // mother's grey-streaked plait). The ids are those of the story characters' content.
+    static constexpr const char* kCharacterPrefix = "character/";
+    static std::vector<std::string> CharacterIds();
+    // "" for an id with no portrait of its own.
+    static std::string CharacterName(const std::string& id);
+    // An empty piece for an id with no portrait of its own.
+    static ArtPiece DrawCharacter(const std::string& id);
 };
 
 }  // namespace app

@@ -1,11 +1,14 @@
 #include "app/art/UiArtist.h"
 
+#include "app/art/AppIconArtist.h"
 #include "app/art/Painter.h"
 #include "app/art/Palette.h"
 
 namespace app {
 
 namespace {
+
+constexpr int kLogoSize = 192;
 
 ArtPiece Panel(const char* name, Rgba fill, Rgba edge) {
     ArtPiece piece{name, Bitmap(96, 96), NineSlice{32, 32, 32, 32}};
@@ -93,6 +96,8 @@ std::vector<ArtPiece> UiArtist::DrawAll() {
     pieces.push_back(Handle());
     pieces.push_back(Input());
     pieces.push_back(Shadow());
+    // The game's mark for the navigation bar: the same picture as its icon.
+    pieces.push_back({"ui/logo", AppIconArtist::Draw(kLogoSize), std::nullopt});
     return pieces;
 }
 

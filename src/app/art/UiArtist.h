@@ -17,6 +17,7 @@ namespace app {
 // - "ui/input": 96 x 72 text field with an inset top edge, borders 24 all round;
 // - "ui/shadow": 128 x 128 soft shadow of a rounded rectangle whose edges lie 32 px inside the
 //   picture; borders 48 all round. Stretch it to the size of what casts it plus 32 px a side.
+// - "ui/logo": 192 x 192, the game's mark, the same picture as its icon.
 class UiArtist {
 public:
     static std::vector<ArtPiece> DrawAll();

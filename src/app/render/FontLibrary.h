@@ -8,13 +8,14 @@
 
 namespace app {
 
-// The game's typeface: a sans-serif TrueType font, regular and bold, found through fontconfig
+// The game's typeface: a sans-serif TrueType font, regular and bold, found by FontFinder
 // and opened at each pixel size on first use. Without a usable font the library is not ready
 // and Error() says what to install; text is then simply not drawn.
 class FontLibrary {
 public:
     FontLibrary();
-    // Uses these files instead of asking fontconfig; an empty bold path makes bold synthetic.
+    // Uses these files instead of the ones FontFinder finds; an empty bold path makes bold
+    // synthetic.
     FontLibrary(std::string regularPath, std::string boldPath);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;

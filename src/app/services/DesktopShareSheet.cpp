@@ -8,41 +8,20 @@
 
 namespace app {
 
-namespace {
-// A capture is written within a frame or two; after this many the picture is not coming.
-constexpr int kFramesToWait = 30;
-}  // namespace
-
 DesktopShareSheet::DesktopShareSheet(std::string sharedFolder, LogSink log, std::string program)
     : sharedFolder_(std::move(sharedFolder)), log_(std::move(log)), program_(std::move(program)) {}
 
 void DesktopShareSheet::Share(const std::string& imagePath, const std::string& subject,
                               const std::string& text) {
-    Request request{imagePath, subject, text};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(imagePath, ec)) {
-        waiting_.push_back(std::move(request));
-        return;
-    }
-    TryShare(request);
+    queue_.Add({imagePath, subject, text}, [this](const ShareQueue::Request& r) { TryShare(r); });
 }
 
 void DesktopShareSheet::Update() {
-    std::vector<Request> still;
-    for (Request& r : waiting_) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(r.imagePath, ec)) {
-            TryShare(r);
-        } else if (++r.framesWaited >= kFramesToWait) {
-            Say("Nothing was shared: the picture " + r.imagePath + " was never written.");
-        } else {
-            still.push_back(std::move(r));
-        }
-    }
-    waiting_.swap(still);
+    queue_.Update([this](const ShareQueue::Request& r) { TryShare(r); },
+                  [this](const std::string& message) { Say(message); });
 }
 
-bool DesktopShareSheet::TryShare(const Request& r) {
+bool DesktopShareSheet::TryShare(const ShareQueue::Request& r) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(sharedFolder_, ec);

@@ -2,8 +2,7 @@
 
 #include <functional>
 #include <string>
-#include <vector>
-
+#include "app/services/ShareQueue.h"
 #include "engine/services/Services.h"
 
 namespace app {
@@ -27,17 +26,13 @@ public:
     const std::string& SharedFolder() const { return sharedFolder_; }
 
 private:
-    struct Request {
-        std::string imagePath, subject, text;
-        int framesWaited = 0;
-    };
-    bool TryShare(const Request& request);
+    bool TryShare(const ShareQueue::Request& request);
     void Say(const std::string& message) const;
 
     std::string sharedFolder_;
     LogSink log_;
     std::string program_;
-    std::vector<Request> waiting_;
+    ShareQueue queue_;
 };
 
 }  // namespace app

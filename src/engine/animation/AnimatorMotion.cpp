@@ -135,12 +135,18 @@ void AnimatorMotion::Prime() {
         from_ = openness_;
         target_ = openness_;
     }
+    if (!isPrimed_ && kind == MotionKind::Flip) {
+        isShowingBack_ = startsShowingBack;
+    }
     isPrimed_ = true;
 }
 
 void AnimatorMotion::OnLateUpdate() {
     ReadAnimator();
     Advance(GetScene().Clock().DeltaTime());
+    if (IsMoving()) {
+        GetScene().RequestFrame();
+    }
 }
 
 void AnimatorMotion::ReadAnimator() {

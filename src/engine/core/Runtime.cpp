@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/RecordingAudioBackend.h"
@@ -82,6 +83,7 @@ void Runtime::Load(int index) {
 
 void Runtime::StepFrame(float dt) {
     clock_.Advance(dt);
+    scene_->ClearFrameRequests();
     input_.BeginFrame();
     scene_->Pointer().Dispatch(*scene_);
     scene_->Update();
@@ -106,6 +108,14 @@ void Runtime::FinishFrame() {
 void Runtime::Frame(float dt) {
     StepFrame(dt);
     FinishFrame();
+}
+
+double Runtime::NextFrameWanted() {
+    const double now = clock_.Time();
+    if (input_.IsActive() || pendingScene_ >= 0 || scene_->HasAwakeBodies()) {
+        return now;
+    }
+    return std::min(scene_->RequestedFrameTime(), scene_->Routines().NextWake());
 }
 
 void Runtime::Pause(bool paused) {
@@ -140,6 +150,10 @@ std::vector<std::string> Runtime::StoreMessages() const {
 void Runtime::FlushStores() {
     saves_->Flush();
     preferences_->Flush();
+}
+
+int Runtime::StoreWriteCount() const {
+    return saves_->WriteCount() + preferences_->WriteCount();
 }
 
 }  // namespace engine

@@ -30,6 +30,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The physics library fills a table shared by every world the first time two shapes touch;
+    // a program that steps worlds on several threads calls this once before it starts them.
+    static void PrepareForThreads();
+
     // Runs as many fixed steps as the frame time has paid for (possibly none).
     void Step(Scene& scene, float dt);
 
@@ -39,6 +43,8 @@ public:
     int StepsLastFrame() const;
     long long StepCount() const;
     int BodyCount() const;
+    // A body that still moves (Box2D puts resting bodies to sleep).
+    bool HasAwakeBodies() const;
 
     // The engine's physics components reach the simulation through this; its type is private.
     struct Impl;

@@ -51,6 +51,10 @@ bool PreferenceStore::Flush() {
     return file_->Flush();
 }
 
+int PreferenceStore::WriteCount() const {
+    return file_->WriteCount();
+}
+
 const std::vector<std::string>& PreferenceStore::Messages() const {
     return file_->Messages();
 }

@@ -25,6 +25,8 @@ public:
     bool HasKey(const std::string& key) const;
 
     bool Flush();
+    // How many times the file has been written (see StoreFile::WriteCount).
+    int WriteCount() const;
     const std::vector<std::string>& Messages() const;
 
 private:

@@ -57,6 +57,8 @@ public:
     // Writes to disk if anything changed; returns false (and keeps the change in memory) when
     // the file cannot be written.
     bool Flush();
+    // How many times the file has been written (see StoreFile::WriteCount).
+    int WriteCount() const;
     // What happened when the file was opened or written: a damaged file moved aside, a backup
     // used, a write that failed. Each message is a full sentence for the player or the log.
     const std::vector<std::string>& Messages() const;

@@ -8,6 +8,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
+#include "engine/input/FocusNavigator.h"
 #include "engine/input/HitArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
@@ -105,6 +106,8 @@ void CardLogic::OnCreate() {
     anim = GetEntity().GetComponent<engine::Animator>();
     dealTime = 0.0f;
     dealPos = GetEntity().Position();
+    // Cards are played with the pointer alone where a scene has no keyboard scheme.
+    navigator_ = FindOptional<engine::FocusNavigator>();
     SetUpFocus();
 }
 
@@ -151,6 +154,9 @@ bool CardLogic::Fill(CardKind cardKind, engine::Vec2 pos,
     kind = cardKind;
     handler_ = std::move(handler);
     startPos = pos;
+    if (IsSideCard()) {
+        TakeFocus();
+    }
     return true;
 }
 
@@ -221,13 +227,20 @@ void CardLogic::OnUpdate() {
     }
 }
 
+bool CardLogic::IsCarriedByPointer() const {
+    return isDragged && !isKeyHeld_;
+}
+
 bool CardLogic::IsBlockedByScreens() const {
     return (noticeManager != nullptr && noticeManager->isNoticePlaying) || newspaperActive;
 }
 
 void CardLogic::HandleHoldAndRelease() {
     const engine::Input& input = GetScene().GetInput();
-    const bool isPointerHeld = !isKeyHeld_ && input.GetPointer() && isMouseOver;
+    // A card carried by the pointer keeps it until let go, even where a screen control (the
+    // gauntlet's choice buttons beside the card) comes between the pointer and the card.
+    const bool isPointerOver = isMouseOver || IsCarriedByPointer();
+    const bool isPointerHeld = !isKeyHeld_ && input.GetPointer() && isPointerOver;
     const bool isPitchOpen = gameLogic != nullptr && gameLogic->isPitchOpen;
     if ((isKeyHeld_ || isPointerHeld) && !IsBlockedByScreens() && !isPitchOpen) {
         heldTime += GetScene().Clock().DeltaTime();
@@ -236,7 +249,7 @@ void CardLogic::HandleHoldAndRelease() {
         }
         return;
     }
-    const bool isReleased = isKeyReleaseFrame_ || (input.GetPointerUp() && isMouseOver);
+    const bool isReleased = isKeyReleaseFrame_ || (input.GetPointerUp() && isPointerOver);
     if (isReleased && !IsBlockedByScreens()) {
         if (heldTime <= tapTime + kTimeTolerance) {
             OpenPitch();
@@ -275,7 +288,7 @@ void CardLogic::Travel() {
 
 void CardLogic::PitchGestures() {
     const float y = GetEntity().Position().y - startPos.y;
-    const bool isOver = isMouseOver || isKeyHeld_ || isKeyReleaseFrame_;
+    const bool isOver = isMouseOver || IsCarriedByPointer() || isKeyHeld_ || isKeyReleaseFrame_;
     if (isDragged && isOver && heldTime > zoneHold + kTimeTolerance) {
         if (y >= zoneHeight) {
             OpenInvestmentCanvas();
@@ -431,6 +444,32 @@ void CardLogic::SetUpFocus() {
     focus->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
     focus->onDrop = [this] { KeyDrop(); };
     focus->onCancel = [this] { KeyCancel(); };
+    focus->onArrow = [this](engine::FocusDirection d) { return KeyAnswer(d); };
+}
+
+void CardLogic::TakeFocus() {
+    engine::Focusable* focus = GetEntity().GetComponent<engine::Focusable>();
+    if (navigator_ == nullptr || focus == nullptr) {
+        return;
+    }
+    const engine::Entity* focused = navigator_->FocusedEntity();
+    if (focused == nullptr || focused->GetComponent<CardLogic>() != nullptr) {
+        navigator_->SetFocus(focus);
+    }
+}
+
+bool CardLogic::KeyAnswer(engine::FocusDirection direction) {
+    const bool isSideways =
+        direction == engine::FocusDirection::Left || direction == engine::FocusDirection::Right;
+    if (!IsSideCard() || !isSideways || isKeyHeld_ || isTutorialOverride) {
+        return false;
+    }
+    KeyGrab();
+    // Measured from the resting place, so that a card still on its way in goes the right way.
+    keyPosition_ = startPos;
+    KeyMove(direction);
+    KeyDrop();
+    return true;
 }
 
 void CardLogic::KeyGrab() {

@@ -14,11 +14,11 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/SO_StartupData.h"
 #include "game/core/CardLogic.h"
-#include "game/core/RandomEventDealer.h"
-#include "game/core/StoryDealer.h"
 #include "game/core/TutorialHooks.h"
 #include "game/core/UICompanyCard.h"
 #include "game/economy/Portfolio.h"
+#include "game/events/RandomEventManager.h"
+#include "game/events/StoryController.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
@@ -91,10 +91,8 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
 void GameLogic::OnCreate() {
     portfolio = Require<Portfolio>();
     sectorManager = Require<SectorManager>();
-    // Until the events and the stories join the game, the hands that would hold them are rows
-    // of new pitches (see DealCards).
-    randomEventManager = FindOptional<RandomEventDealer>();
-    storyController = GetEntity().GetComponent<StoryDealer>();
+    randomEventManager = Require<RandomEventManager>();
+    storyController = Require<StoryController>();
     if (isTutorialOverride) {
         manTutorial = Require<TutorialHooks>();
     }
@@ -171,10 +169,9 @@ engine::Routine GameLogic::DealCards() {
         case stateStory:
             if (storyController != nullptr) {
                 storyController->DealStory();
-                break;
+            } else {
+                DealPitchesInstead();
             }
-            gameState = stateNewPitches;
-            StartRoutine(DealingPitch(fullRow));
             break;
         default: {
             const int r = GetScene().Random().Range(0, kRandomRollEnd);
@@ -226,6 +223,12 @@ void GameLogic::ProgressTurn() {
 void GameLogic::ChangeGameState(int gameStatus) {
     gameState = gameStatus;
     ProgressTurn();
+}
+
+void GameLogic::DealPitchesInstead() {
+    gameState = stateNewPitches;
+    randomsInARow = 0;
+    StartRoutine(DealingPitch(fullRow));
 }
 
 void GameLogic::RejectPitchNoInvest() {
@@ -369,7 +372,11 @@ engine::Routine GameLogic::DealingPitch(int pos) {
 }
 
 void GameLogic::DealPitch(int pos) {
-    if (pos < 0 || pos >= static_cast<int>(pitchCardPos.size()) || pitchCardPos[pos] == nullptr) {
+    if (pos < 0 || pos >= static_cast<int>(pitchCardPos.size())) {
+        return;
+    }
+    engine::Entity* slot = pitchCardPos[static_cast<std::size_t>(pos)];
+    if (slot == nullptr) {
         return;
     }
     // A long game can deal every record; the full list keeps the table filling.
@@ -380,19 +387,18 @@ void GameLogic::DealPitch(int pos) {
         return;
     }
     engine::Scene& scene = GetScene();
-    const int k = scene.Random().Range(0, static_cast<int>(pitches.size()));
+    const std::size_t k = scene.Random().Index(pitches.size());
     engine::Entity& card = scene.Instantiate(companyCard, dealPos);
-    engine::Entity& slot = *pitchCardPos[pos];
-    engine::Entity& company = scene.Instantiate(objToSpawn, &slot);
+    engine::Entity& company = scene.Instantiate(objToSpawn, slot);
     if (Startup* startup = company.GetComponent<Startup>()) {
         startup->SetStartupInfo(pitches[k]);
     }
     CardLogic* cardLogic = card.GetComponent<CardLogic>();
     if (cardLogic != nullptr) {
-        cardLogic->AddPitch(company, slot.Position());
+        cardLogic->AddPitch(company, slot->Position());
     }
     company.SetParent(&card);
-    pitches.erase(pitches.begin() + k);
+    pitches.erase(pitches.begin() + static_cast<std::ptrdiff_t>(k));
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
     }
@@ -410,7 +416,11 @@ engine::Routine GameLogic::DealingRejectedPitches() {
 }
 
 void GameLogic::DealRejectedPitch(int i) {
-    if (i < 0 || i >= static_cast<int>(pitchCardPos.size()) || pitchCardPos[i] == nullptr) {
+    if (i < 0 || i >= static_cast<int>(pitchCardPos.size())) {
+        return;
+    }
+    engine::Entity* slot = pitchCardPos[static_cast<std::size_t>(i)];
+    if (slot == nullptr) {
         return;
     }
     engine::DropDead(rejectedPitches);
@@ -418,15 +428,15 @@ void GameLogic::DealRejectedPitch(int i) {
         return;
     }
     engine::Scene& scene = GetScene();
-    const int k = scene.Random().Range(0, static_cast<int>(rejectedPitches.size()));
+    const std::size_t k = scene.Random().Index(rejectedPitches.size());
     engine::Entity& card = scene.Instantiate(companyCard, dealPos);
     engine::Entity& company = *rejectedPitches[k].Get();
     company.SetParent(&card);
     CardLogic* cardLogic = card.GetComponent<CardLogic>();
     if (cardLogic != nullptr) {
-        cardLogic->AddPitch(company, pitchCardPos[i]->Position());
+        cardLogic->AddPitch(company, slot->Position());
     }
-    rejectedPitches.erase(rejectedPitches.begin() + k);
+    rejectedPitches.erase(rejectedPitches.begin() + static_cast<std::ptrdiff_t>(k));
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
     }
@@ -551,8 +561,7 @@ void GameLogic::PlayRandomCardClip() {
     // One clip needs no draw, which keeps scripted draws in tests about the game's choices.
     std::size_t pick = 0;
     if (cardDealClip.size() > 1) {
-        pick = static_cast<std::size_t>(
-            GetScene().Random().Range(0, static_cast<int>(cardDealClip.size())));
+        pick = GetScene().Random().Index(cardDealClip.size());
     }
     audio_->PlayOneShot(cardDealClip[pick], 1.0f);
 }

@@ -233,6 +233,7 @@ void Portfolio::ProgressTurn() {
     // The walk covers the companies held when it begins, each once: the steps below move
     // companies off the list while it is being walked.
     DropDestroyed();
+    isTurnInProgress_ = true;
     const std::vector<engine::Handle<engine::Entity>> held = portfolioCompanies;
     for (const auto& handle : held) {
         engine::Entity* entity = handle.Get();
@@ -249,6 +250,7 @@ void Portfolio::ProgressTurn() {
             failFlag->SetActive(true);
         }
     }
+    isTurnInProgress_ = false;
 
     totalAssets = portfolioCash + portfolioValue;
     RecordHistory();
@@ -404,7 +406,20 @@ void Portfolio::RemoveExitList(engine::Entity& startup) {
 }
 
 bool Portfolio::RemoveFromPortfolio(engine::Entity& startup) {
-    return Remove(portfolioCompanies, startup);
+    const bool isRemoved = Remove(portfolioCompanies, startup);
+    if (isRemoved && !isTurnInProgress_) {
+        RefreshHoldings();
+    }
+    return isRemoved;
+}
+
+void Portfolio::RefreshHoldings() {
+    portfolioValue = 0.0f;
+    for (const Startup* startup : HeldStartups()) {
+        portfolioValue += Finite(startup->investedValue);
+    }
+    RefreshFailFlag();
+    UiValueUpdate();
 }
 
 void Portfolio::GameOver() {

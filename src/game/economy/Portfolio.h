@@ -47,7 +47,7 @@ public:
     float startingCash = 50000.0f;  // designer value
     float portfolioValue = 0.0f;
     float totalAssets = 0.0f;
-    // Designer value until the first investment sets the level-1 costs.
+    // Designer value (a level-1 firm's costs) until the first investment sets the level-1 costs.
     float runningCosts = 0.0f;
     int playerLevel = 1;
     int levelUpTarget = 5;
@@ -123,6 +123,8 @@ public:
     void AddToExitList(engine::Entity& startup);
     void RemoveExitList(engine::Entity& startup);
     // Takes a company off the holdings without counting an exit; false if it was not held.
+    // Between turns (a forced exit, an event) the holdings' value and the failing flag follow
+    // at once.
     bool RemoveFromPortfolio(engine::Entity& startup);
     void CheckWin();
     void CheckPlayerLevel();
@@ -155,10 +157,14 @@ private:
     // Applies the level table's row for a level just reached; true on a stage-up.
     bool ApplyLevelRow(int level);
     void RefreshFailFlag();
+    // The holdings' value summed afresh, with the flag and the readouts.
+    void RefreshHoldings();
     void RecordHistory();
     void DropDestroyed();
     bool CanSave() const;
 
+    // Set while a turn walks the holdings, which sums their value itself.
+    bool isTurnInProgress_ = false;
     MoneyDisplay cashDisplay_{MoneyVariant::LedgerCash};
     MoneyDisplay valueDisplay_{MoneyVariant::LedgerValue};
 };

@@ -39,7 +39,7 @@ public:
     float quietestBounce = 0.8f;
     // Slower than this (world units per second) the ball is at rest and shows its focus ring.
     static constexpr float restingSpeed = 0.3f;
-    // Read on every activation.
+    // Read on every activation and again at every sound.
     float sfxVolume = 0.5f;
 
     // Keyboard: Enter or Space takes aim, each arrow moves the aim by keyStep towards where the

@@ -59,4 +59,14 @@ void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKe
     preferences.SetInt(key.name, value);
 }
 
+void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<float>& key,
+                        float value) {
+    preferences.SetFloat(key.name, value);
+}
+
+void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<const char*>& key,
+                        const std::string& value) {
+    preferences.SetString(key.name, value);
+}
+
 }  // namespace game

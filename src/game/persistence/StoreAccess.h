@@ -37,6 +37,10 @@ public:
                             const PreferenceKey<const char*>& key);
     static void Write(engine::PreferenceStore& preferences, const PreferenceKey<int>& key,
                       int value);
+    static void Write(engine::PreferenceStore& preferences, const PreferenceKey<float>& key,
+                      float value);
+    static void Write(engine::PreferenceStore& preferences, const PreferenceKey<const char*>& key,
+                      const std::string& value);
 };
 
 }  // namespace game

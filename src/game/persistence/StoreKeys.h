@@ -110,6 +110,15 @@ inline constexpr SaveKey<engine::EntityList> NoticeIPOCompanies{"NoticeIPOCompan
                                                                 "NoticeManager"};
 inline constexpr SaveKey<engine::EntityList> NoticeRandomEvents{"NoticeRandomEvents",
                                                                 "NoticeManager"};
+// The event notice still to play: its title, its two lines and the CEO, CSO and COO portraits
+// it shows (empty for a market event). An empty title: none is pending.
+inline constexpr SaveKey<std::string> NoticeEventTitle{"NoticeEventTitle", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventFirstLine{"NoticeEventFirstLine", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventSecondLine{"NoticeEventSecondLine",
+                                                            "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCeo{"NoticeEventCeo", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCso{"NoticeEventCso", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCoo{"NoticeEventCoo", "NoticeManager"};
 
 // The end screen's records: the best score and the wins of each goal.
 inline constexpr SaveKey<int> HighScore{"HighScore", "GameOverManager", "0"};
@@ -133,9 +142,19 @@ inline constexpr SaveKey<float> StatsGameCashInvested{"StatsGameCashInvested", "
 inline constexpr SaveKey<int> StatsGameExits{"StatsGameExits", "FirmStats"};
 inline constexpr SaveKey<int> StatsGameTurns{"StatsGameTurns", "FirmStats"};
 
+// The card back every card of the game shows; kept across new games.
+inline constexpr SaveKey<int> CardIndex{"CardIndex", "MenuCardBack", "0"};
+
 // Preferences: settings and the small values that survive a new game.
 inline constexpr PreferenceKey<float> sfxVolume{"sfxVolume", "the settings panel", 0.5f};
+inline constexpr PreferenceKey<float> musicVolume{"musicVolume", "the settings panel", 0.5f};
+// The story panels' volume: nothing in the game writes it.
+inline constexpr PreferenceKey<float> MainVolume{"MainVolume", "nobody: read as 0.5", 0.5f};
 inline constexpr PreferenceKey<const char*> FirmName{"FirmName", "the firm-name input", ""};
+// The player's own name, written by the menu's name input.
+inline constexpr PreferenceKey<const char*> PlayerName{"PlayerName", "the player-name input", ""};
+// 1 once a new player has been sent through the casino story.
+inline constexpr PreferenceKey<int> FirstGame{"FirstGame", "LevelLoader", 0};
 inline constexpr PreferenceKey<int> AdPresses{"AdPresses", "GameOverManager", 0};
 
 }  // namespace keys
@@ -167,6 +186,10 @@ constexpr StoreKind KindOf<float>() {
 }
 template <>
 constexpr StoreKind KindOf<const char*>() {
+    return StoreKind::String;
+}
+template <>
+constexpr StoreKind KindOf<std::string>() {
     return StoreKind::String;
 }
 template <>
@@ -239,6 +262,12 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
     Describe(keys::NoticeExitedCompanies),
     Describe(keys::NoticeIPOCompanies),
     Describe(keys::NoticeRandomEvents),
+    Describe(keys::NoticeEventTitle),
+    Describe(keys::NoticeEventFirstLine),
+    Describe(keys::NoticeEventSecondLine),
+    Describe(keys::NoticeEventCeo),
+    Describe(keys::NoticeEventCso),
+    Describe(keys::NoticeEventCoo),
     Describe(keys::HighScore),
     Describe(keys::CashGamesWon),
     Describe(keys::ExitGamesWon),
@@ -254,12 +283,13 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
     Describe(keys::StatsGameCashInvested),
     Describe(keys::StatsGameExits),
     Describe(keys::StatsGameTurns),
+    Describe(keys::CardIndex),
 };
 
 // Every preference key above, once.
 inline constexpr StoreKeyInfo kPreferenceKeys[] = {
-    Describe(keys::sfxVolume),
-    Describe(keys::FirmName),
+    Describe(keys::sfxVolume), Describe(keys::musicVolume), Describe(keys::MainVolume),
+    Describe(keys::FirmName),  Describe(keys::PlayerName),  Describe(keys::FirstGame),
     Describe(keys::AdPresses),
 };
 

@@ -12,17 +12,25 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "game/core/GameLogic.h"
+#include "game/minigames/BoardGame.h"
+#include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
 #include "game/shell/GameTabGroup.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/common/ShellPieces.h"
 #include "scenes/maingame/CompaniesBuilder.h"
 #include "scenes/maingame/CoreBuilder.h"
+#include "scenes/maingame/DashboardBuilder.h"
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
+#include "scenes/maingame/GolfBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
+#include "scenes/maingame/PortfolioBuilder.h"
+#include "scenes/maingame/StoryEventsBuilder.h"
 
 namespace scenes {
 
@@ -38,7 +46,7 @@ constexpr int kTabCount = 3;
 constexpr const char* kTabNames[kTabCount] = {"Dashboard", "Table", "Portfolio"};
 constexpr const char* kTabIcons[kTabCount] = {"icon/tab/dashboard", "icon/tab/table",
                                               "icon/tab/portfolio"};
-constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
+constexpr const char* kTabCaptions[kTabCount] = {"Dashboard", "Deals", "Firm"};
 
 // The navigation bar, from its centre: the logo at the top, then one tab per screen.
 struct NavBar {
@@ -49,14 +57,6 @@ struct NavBar {
     static constexpr Box icon{{0.0f, 22.0f}, {96.0f, 96.0f}};
     static constexpr Box caption{{0.0f, -62.0f}, {160.0f, 40.0f}};
     static constexpr TextStyle captionText = Style::caption.In(Style::onDark).Bold();
-};
-
-// The firm's screen, from its panel's centre.
-struct FirmScreen {
-    static constexpr Box title{{0.0f, 350.0f}, {1300.0f, 70.0f}};
-    static constexpr Box hint{{0.0f, 290.0f}, {1300.0f, 44.0f}};
-    static constexpr Box growth{{0.0f, -10.0f}, {520.0f, 520.0f}};
-    static constexpr Box statsButton{{0.0f, -340.0f}, {420.0f, 92.0f}};
 };
 
 // The table in the world: wood, with a felt mat under the pitch slots.
@@ -84,31 +84,6 @@ Entity& BuildScreen(Scene& scene, Entity& screens, const std::string& name) {
                         .style = Style::Flat(Style::tableDark),
                         .catchesPointer = true});
     return screen;
-}
-
-void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas* stats) {
-    const SceneKit kit(scene);
-    Entity& body = kit.Panel(&screen, {.name = "FirmPanel",
-                                       .box = Layout::firmPanel,
-                                       .style = Style::card,
-                                       .hasShadow = true})
-                       .GetEntity();
-    kit.Text(&body, {.name = "FirmTitle",
-                     .box = FirmScreen::title,
-                     .text = "The firm",
-                     .style = Style::title.Sized(Style::pageTitleSize)});
-    kit.Text(&body, {.name = "FirmHint",
-                     .box = FirmScreen::hint,
-                     .text = "Your firm grows with every good deal. Tend it well.",
-                     .style = Style::body.In(Style::inkSoft)});
-    BuildGrowthPicture(scene, body, FirmScreen::growth);
-    if (stats) {
-        engine::Button& open = kit.Button(&body, {.name = "OpenFirmStats",
-                                                  .box = FirmScreen::statsButton,
-                                                  .text = "Lifetime statistics",
-                                                  .focusOrder = 200});
-        open.AddListener([stats] { stats->OpenPlayerStats(); });
-    }
 }
 
 // The buttons are made before their group, so that each has registered with it by the time
@@ -153,6 +128,10 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
 void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     // First, so that the keyboard scheme sees the keys before anything else does.
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
+    ShellPieces::EnsureMusicPlayer(scene);
+    ShellPieces::BuildLevelLoader(
+        scene, {.confirmScene = "Menu",
+                .confirmQuestion = "Leave for the title menu? The firm is saved as it stands."});
     Entity& cameraEntity = scene.CreateEntity("Main Camera");
     auto& camera = cameraEntity.AddComponent<engine::Camera>();
     camera.orthographicSize = ScreenLayout::worldSize.y * 0.5f;
@@ -167,20 +146,30 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     const SceneKit kit(scene);
     Entity& screens = kit.Node(&ui, {.name = "Screens"});
     Entity& dashboard = BuildScreen(scene, screens, "DashboardScreen");
-    BuildMarketTable(scene, dashboard);
+    Entity& marketTable = BuildMarketTable(scene, dashboard);
+    BuildDashboard(scene, dashboard, marketTable);
     Entity& table = kit.Node(&screens, {.name = "TableScreen"});
     Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
-    BuildCorePieces(scene, ui, library);
+    const CorePieces core = BuildCorePieces(scene, ui, library);
+    BuildStoryEventsPieces(scene, *core.gameLogic, ui, library);
     const EconomyPieces economy = BuildEconomyPieces(scene, managers, ui, library);
-    BuildPortfolioScreen(scene, portfolioScreen, economy.statsPanel);
+    const PortfolioPieces portfolio = BuildPortfolioPieces(
+        scene, portfolioScreen, ui, *economy.powerUps, economy.statsPanel, library);
     const EventsPieces events = BuildEventsPieces(scene);
+    Entity& golf = BuildGolfCourse(scene);
     if (events.ipoManager) {
         events.ipoManager->UICanvas = &ui;
         events.ipoManager->gameScreens = {&table};
+        // The flotation games, drawn between at random.
+        events.ipoManager->miniGames = {events.hoopShoot ? &events.hoopShoot->GetEntity() : nullptr,
+                                        &golf};
     }
 
     const std::vector<game::GameTabButton*> buttons = BuildNavigation(scene, ui);
+    // The gauntlet takes the table over: the tabs and the dealt cards go while it runs.
+    portfolio.boardGame->uiTabs = ui.FindChild("NavBar");
+    portfolio.boardGame->mainGameDealPos = core.gameLogic->dealPos;
     auto& group = scene.CreateEntity("GameTabGroup").AddComponent<game::GameTabGroup>();
     group.objectsToSwap = {&dashboard, &table, &portfolioScreen};
     for (game::GameTabButton* button : buttons) {

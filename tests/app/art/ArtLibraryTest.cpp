@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "app/art/PortraitArtist.h"
+#include "game/content/ContentLibrary.h"
+#include "game/content/ContentLoader.h"
 
 namespace {
 
@@ -118,6 +124,35 @@ TEST_F(ArtLibraryTest, NoTwoPortraitsAreAlike) {
         }
     }
     EXPECT_EQ(count, 8 * ArtLibrary::PortraitsPerGroup());
+}
+
+TEST_F(ArtLibraryTest, EveryStoryCharacterHasAPortraitOfTheirOwn) {
+    game::ContentReport report;
+    const game::ContentLibrary content =
+        game::ContentLoader::LoadFolder(CAPSTAKE_CONTENT_DIR, report);
+    ASSERT_FALSE(content.Characters().empty());
+    std::set<std::uint64_t> founders;
+    for (const std::string& name : library->Names()) {
+        if (name.rfind("portrait/", 0) == 0) {
+            founders.insert(library->Find(name)->Hash());
+        }
+    }
+    std::set<std::uint64_t> characters;
+    for (const game::StoryCharacter* teller : content.Characters()) {
+        const std::string name = "character/" + teller->Id();
+        EXPECT_EQ(app::PortraitArtist::CharacterName(teller->Id()), name);
+        const Bitmap* portrait = library->Find(name);
+        ASSERT_NE(portrait, nullptr) << name;
+        EXPECT_EQ(portrait->Width(), 160) << name;
+        EXPECT_EQ(portrait->Height(), 160) << name;
+        // Drawn afresh, not a founder's face under another name, and no two alike.
+        EXPECT_EQ(founders.count(portrait->Hash()), 0u) << name;
+        EXPECT_TRUE(characters.insert(portrait->Hash()).second) << name;
+        EXPECT_EQ(app::PortraitArtist::DrawCharacter(teller->Id()).bitmap.Hash(), portrait->Hash())
+            << name << " is drawn the same every time";
+    }
+    EXPECT_EQ(app::PortraitArtist::CharacterName("nobody"), "");
+    EXPECT_EQ(library->Find("character/nobody"), nullptr);
 }
 
 TEST_F(ArtLibraryTest, NineSlicedPiecesFitTheirPictures) {

@@ -27,14 +27,18 @@ TEST(StoreFile, ReplacingKeepsThePreviousGoodFileAsTheBackup) {
     EXPECT_FALSE(save.IsDirty());
     EXPECT_TRUE(save.Flush());
     EXPECT_FALSE(fs::exists(path)) << "nothing changed, nothing written";
+    EXPECT_EQ(save.WriteCount(), 0);
 
     save.SaveInt("Turns", 1);
     ASSERT_TRUE(save.Flush());
     const std::string first = ReadFile(path);
     save.SaveInt("Turns", 1);
     EXPECT_FALSE(save.IsDirty()) << "writing the same value again changes nothing";
+    EXPECT_TRUE(save.Flush());
+    EXPECT_EQ(save.WriteCount(), 1) << "only real writes are counted";
     save.SaveInt("Turns", 2);
     ASSERT_TRUE(save.Flush());
+    EXPECT_EQ(save.WriteCount(), 2);
 
     EXPECT_EQ(ReadFile(folder.Path() / "save.json.bak"), first);
     EXPECT_EQ(engine::SaveStore((folder.Path() / "save.json.bak").string()).LoadInt("Turns", 0), 1);
@@ -88,6 +92,7 @@ TEST(StoreFile, AFailedWriteKeepsTheOldFileAndTheValuesInMemory) {
             EXPECT_FALSE(save.Flush());
         }
         EXPECT_TRUE(save.IsDirty());
+        EXPECT_EQ(save.WriteCount(), 1) << "a failed write is not counted as one";
         EXPECT_EQ(save.LoadInt("Turns", 0), 2);
         EXPECT_EQ(ReadFile(path), good);
         ASSERT_EQ(save.Messages().size(), 1u) << "a failing streak is reported once";
