@@ -162,7 +162,7 @@ TEST_F(TableFeelTest, DeckIconsAreNamedAndTheHelpFollowsTheTab) {
     Run({"key Escape", "seconds 0.8"});
 
     for (const auto& [tab, title] :
-         std::vector<std::pair<std::string, std::string>>{{"TabDashboard", "Reading the markets"},
+         std::vector<std::pair<std::string, std::string>>{{"TabDashboard", "Your dashboard"},
                                                           {"TabPortfolio", "Your firm"},
                                                           {"TabTable", "How to play a hand"}}) {
         state = Run({"press " + tab, "seconds 0.5", "press HelpButton", "seconds 0.5"});

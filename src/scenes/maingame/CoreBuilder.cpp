@@ -564,10 +564,12 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
     help.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     HelpPages& pages = help.AddComponent<HelpPages>();
     pages.pages = {
-        {"Reading the markets",
-         "Each row is a sector of London's startup scene: the size of its market and how much "
-         "it grew or shrank this turn.\n"
-         "A company grows with its sector, so a rising row is a good place to look for a deal.\n"
+        {"Your dashboard",
+         "The firm at a glance: its companies, exits and level, its total assets, what a turn "
+         "costs and its return so far; where the money is; and its assets and cash turn by "
+         "turn.\n"
+         "Markets shows each sector of London's startup scene and how much it grew or shrank "
+         "this turn: a company grows with its sector.\n"
          "Tap Deals to go back to the table."},
         {"How to play a hand",
          "Tap a pitch to read its deck.\n"
@@ -575,14 +577,15 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
          "of the round. The strip turns red when the price is more than your cash.\n"
          "Drag a pitch down into the bin to turn it down; a second rejection ends the turn.\n"
          "Beside your cash: the running costs of a turn and how many turns your cash lasts.\n"
-         "Swipe notices and other cards left or right.\n"
+         "Swipe event and story cards left or right to answer them, and notices away.\n"
          "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to let go, "
          "Escape to put it back. Enter twice reads the deck."},
         {"Your firm",
-         "How the firm has grown, and the lifetime statistics of every game you have played.\n"
-         "The companies you hold move every turn: they raise money and dilute your stake, sell, "
-         "float or go broke, and the news comes to the table as a notice.\n"
-         "Tap Deals to go back to the table."},
+         "Every company the firm holds, and those it has sold, floated or lost. Open one to top "
+         "it up, boost it or force an exit.\n"
+         "The companies move every turn: they raise money and dilute your stake, sell, float or "
+         "go broke, and the news comes to the table as a notice.\n"
+         "Lifetime statistics counts every game you have played."},
     };
     pages.title =
         &kit.Text(&help, {.name = "Title", .box = Help::title, .style = Help::headingText});
