@@ -87,14 +87,17 @@ json ChildNodes(const Entity& entity, int& nonFinite) {
     return out;
 }
 
-void ReadComponentFields(Entity& entity, const json& components) {
+// Field names whose stored numbers the game could not use, each once.
+using OutOfRange = std::vector<std::string>;
+
+void ReadComponentFields(Entity& entity, const json& components, OutOfRange& outOfRange) {
     if (!components.is_object()) {
         return;
     }
     ForEachComponentKey(entity, [&](Component& component, const std::string& name) {
         auto it = components.find(name);
         if (it != components.end() && it->is_object()) {
-            JsonFieldReader reader(*it);
+            JsonFieldReader reader(*it, &outOfRange);
             component.VisitFields(reader);
         }
     });
@@ -109,7 +112,7 @@ Entity* NthChildNamed(const Entity& entity, const std::string& name, int nth) {
     return nullptr;
 }
 
-void ReadChildNodes(Entity& entity, const json& nodes) {
+void ReadChildNodes(Entity& entity, const json& nodes, OutOfRange& outOfRange) {
     if (!nodes.is_array()) {
         return;
     }
@@ -128,10 +131,10 @@ void ReadChildNodes(Entity& entity, const json& nodes) {
             continue;
         }
         if (auto components = node.find("components"); components != node.end()) {
-            ReadComponentFields(*child, *components);
+            ReadComponentFields(*child, *components, outOfRange);
         }
         if (auto children = node.find("children"); children != node.end()) {
-            ReadChildNodes(*child, *children);
+            ReadChildNodes(*child, *children, outOfRange);
         }
     }
 }
@@ -272,6 +275,7 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
     }
     std::vector<Entity*> out;
     out.reserve(v->size());
+    OutOfRange outOfRange;
     for (const json& item : *v) {
         auto templateName = item.is_object() ? item.find("template") : item.end();
         if (templateName == item.end() || !templateName->is_string()) {
@@ -288,14 +292,26 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
         }
         Entity& entity = scene.Instantiate(name, parent);
         if (auto components = item.find("components"); components != item.end()) {
-            ReadComponentFields(entity, *components);
+            ReadComponentFields(entity, *components, outOfRange);
         }
         if (auto children = item.find("children"); children != item.end()) {
-            ReadChildNodes(entity, *children);
+            ReadChildNodes(entity, *children, outOfRange);
         }
         out.push_back(&entity);
     }
+    for (const std::string& field : outOfRange) {
+        file_->ReportOnce("out of range", key + '\n' + field,
+                          "The list \"" + key + "\" holds a value of \"" + field +
+                              "\" beyond what the game can use; it was left at its starting "
+                              "value.");
+    }
     return out;
+}
+
+void SaveStore::ReportOutOfRange(const std::string& key) {
+    file_->ReportOnce(
+        "out of range", key,
+        "The value \"" + key + "\" is beyond what the game can use; the starting value is used.");
 }
 
 bool SaveStore::HasKey(const std::string& key) const {

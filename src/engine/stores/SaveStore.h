@@ -50,6 +50,10 @@ public:
     std::optional<std::vector<Entity*>> LoadEntities(const std::string& key, Scene& scene,
                                                      Entity* parent) const;
 
+    // Says, once per key, that a stored value lies outside what the game can use (a turn count
+    // at the integer maximum) and so was not taken.
+    void ReportOutOfRange(const std::string& key);
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 

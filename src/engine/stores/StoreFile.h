@@ -30,8 +30,9 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // The value under key when it is of that kind, otherwise nullptr.
-    const nlohmann::json* Find(const std::string& key, StoreType type) const;
+    // The value under key when it is of that kind, otherwise nullptr. A value stored as another
+    // kind is reported once.
+    const nlohmann::json* Find(const std::string& key, StoreType type);
     bool Has(const std::string& key) const;
     // Marks the store dirty only when the stored value or its kind changes.
     void Set(const std::string& key, StoreType type, nlohmann::json value);
