@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -47,12 +48,23 @@ int RunHeadless(const Options& options, engine::Runtime& runtime) {
     if (options.script.empty() || options.script == "-") {
         return driver.Run(std::cin);
     }
-    std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "The script \"" << options.script << "\" could not be opened.\n";
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec)) {
+        std::cerr << "capstake: the script \"" << options.script << "\" is a folder, not a file.\n";
         return 2;
     }
-    return driver.Run(file);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "capstake: the script \"" << options.script << "\" could not be opened.\n";
+        return 2;
+    }
+    const int status = driver.Run(file);
+    if (file.bad()) {
+        std::cerr << "capstake: the script \"" << options.script
+                  << "\" could not be read to its end.\n";
+        return 2;
+    }
+    return status;
 }
 
 }  // namespace
@@ -91,6 +103,15 @@ int AppMain::Run(const std::vector<std::string>& args) {
     game::ContentLibrary content = game::ContentLoader::LoadFolder(contentFolder, report);
     report.Print(std::cerr);
 
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(options.dataDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            std::cerr << "capstake: --data-dir \"" << options.dataDir
+                      << "\" is not a folder; name a folder (it is made if it does not exist).\n";
+            return 2;
+        }
+    }
     const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.

@@ -46,6 +46,9 @@ bool ToCount(const std::string& text, int& out) {
     return true;
 }
 
+// The most frames one command may run: at the shortest step, about three hours of game time.
+constexpr double kMostFrames = 100000000.0;
+
 }  // namespace
 
 HeadlessDriver::HeadlessDriver(engine::Runtime& runtime, float step, std::ostream& out,
@@ -141,11 +144,24 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
         Step(count);
         return true;
     }
+    // Frames for a span of game time at the run's step, or -1 beyond what a command may run.
+    auto framesFor = [&](double seconds) {
+        const double frames = std::ceil(seconds / static_cast<double>(step_) - 1e-6);
+        return frames <= kMostFrames ? static_cast<int>(frames) : -1;
+    };
+    auto tooLong = [&](const std::string& what) {
+        return Fail(n, what + " at a step of " + std::to_string(step_) +
+                           " s would run more than 100000000 frames; ask for less time.");
+    };
     if (cmd == "seconds") {
         if (!numbers(1, a) || a[0] < 0 || a[0] > 1e6) {
             return Fail(n, "seconds takes a number of seconds, e.g. \"seconds 0.5\".");
         }
-        Step(static_cast<int>(std::ceil(a[0] / step_ - 1e-6)));
+        const int frames = framesFor(a[0]);
+        if (frames < 0) {
+            return tooLong("seconds " + w[1]);
+        }
+        Step(frames);
         return true;
     }
     const bool isScreen = cmd.rfind("ui", 0) == 0;
@@ -176,6 +192,10 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
             return Fail(n,
                         cmd + " takes two points and seconds, e.g. \"" + cmd + " 0 0 0 3 0.5\".");
         }
+        const int moveFrames = framesFor(a[4]);
+        if (moveFrames < 0) {
+            return tooLong(cmd + " over " + w[5] + " s");
+        }
         const engine::Vec2 from = isScreen ? CanvasToScreen({float(a[0]), float(a[1])})
                                            : WorldToScreen({float(a[0]), float(a[1])});
         const engine::Vec2 to = isScreen ? CanvasToScreen({float(a[2]), float(a[3])})
@@ -183,7 +203,7 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
         input.FeedPointerMove(from);
         input.FeedPointerDown(from);
         Step(1);
-        const int frames = std::max(1, static_cast<int>(std::ceil(a[4] / step_ - 1e-6)));
+        const int frames = std::max(1, moveFrames);
         for (int i = 1; i <= frames; ++i) {
             input.FeedPointerMove(engine::Vec2::Lerp(from, to, static_cast<float>(i) / frames));
             Step(1);
