@@ -120,9 +120,10 @@ int AppMain::Run(const std::vector<std::string>& args) {
             ? options.dataDir
             : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
-    for (const auto& message : runtime.StoreMessages()) {
+    for (const auto& message : runtime.Messages().All()) {
         std::cerr << message << "\n";
     }
+    const std::size_t startupMessages = runtime.Messages().All().size();
     if (options.isLargerText) {
         engine::DisplayPreferences::SetLargerText(runtime.Preferences(), *options.isLargerText);
     }
@@ -145,6 +146,14 @@ int AppMain::Run(const std::vector<std::string>& args) {
         return 2;
     }
     while (window.RunOneFrame()) {
+    }
+    for (std::size_t i = startupMessages; i < runtime.Messages().All().size(); ++i) {
+        std::cerr << runtime.Messages().All()[i] << "\n";
+    }
+    if (runtime.HasFailedToSave()) {
+        std::cerr << "capstake: the game could not be saved at some point of this run (see "
+                     "above).\n";
+        return 1;
     }
     return 0;
 }

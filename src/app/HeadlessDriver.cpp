@@ -15,6 +15,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/widgets/Button.h"
+#include "game/core/GameLogic.h"
+#include "game/persistence/GameInvariants.h"
+#include "scenes/maingame/BotPlayer.h"
 
 namespace app {
 
@@ -53,7 +56,19 @@ constexpr double kMostFrames = 100000000.0;
 
 HeadlessDriver::HeadlessDriver(engine::Runtime& runtime, float step, std::ostream& out,
                                std::ostream& err)
-    : runtime_(runtime), step_(step), out_(out), err_(err) {}
+    : runtime_(runtime),
+      step_(step),
+      out_(out),
+      err_(err),
+      // The messages of start-up have been printed by then.
+      printedMessages_(runtime.Messages().All().size()) {}
+
+void HeadlessDriver::PrintMessages() {
+    const std::vector<std::string>& all = runtime_.Messages().All();
+    for (; printedMessages_ < all.size(); ++printedMessages_) {
+        err_ << all[printedMessages_] << "\n";
+    }
+}
 
 int HeadlessDriver::Run(std::istream& script) {
     bool ok = true;
@@ -64,12 +79,19 @@ int HeadlessDriver::Run(std::istream& script) {
         if (!Execute(line, number)) {
             ok = false;
         }
+        PrintMessages();
         out_.flush();
         err_.flush();
     }
     if (!hasQuit_) {
         runtime_.Quit();
     }
+    PrintMessages();
+    if (runtime_.HasFailedToSave()) {
+        err_ << "The game could not be saved at some point of this run (see above).\n";
+        ok = false;
+    }
+    err_.flush();
     return ok ? 0 : 1;
 }
 
@@ -90,6 +112,43 @@ engine::Vec2 HeadlessDriver::WorldToScreen(engine::Vec2 world) const {
 
 engine::Vec2 HeadlessDriver::CanvasToScreen(engine::Vec2 canvas) const {
     return runtime_.GetInput().CanvasToScreen(canvas);
+}
+
+bool HeadlessDriver::PlayBot(int turns, bool isChecked, int lineNumber) {
+    engine::Scene& scene = runtime_.CurrentScene();
+    game::GameLogic* found = scene.Find<game::GameLogic>();
+    if (found == nullptr) {
+        return Fail(lineNumber, "bot plays the main game, which is not the scene.");
+    }
+    scenes::BotPlayer* joined = scene.Find<scenes::BotPlayer>();
+    if (joined == nullptr) {
+        joined = &scenes::BotPlayer::Join(scene);
+    }
+    joined->stopAtTurns = turns;
+    joined->playsOnAfterWin = true;
+    // A new game loads the scene afresh and ends both: the bot's game is over then.
+    const auto bot = joined->GetHandle<scenes::BotPlayer>();
+    const auto logic = found->GetHandle<game::GameLogic>();
+    int lastTurns = logic->turns;
+    while (bot && logic && !bot->IsDone() && !runtime_.IsQuitting()) {
+        runtime_.Frame(step_);
+        PrintMessages();
+        if (isChecked && logic && logic->turns != lastTurns) {
+            lastTurns = logic->turns;
+            const std::vector<std::string> problems = game::GameInvariants::Check(scene);
+            for (const std::string& problem : problems) {
+                Fail(lineNumber, "turn " + std::to_string(lastTurns) + ": " + problem);
+            }
+            if (!problems.empty()) {
+                return false;
+            }
+        }
+    }
+    if (bot && bot->isStuck) {
+        return Fail(lineNumber, "the bot is stuck at turn " + std::to_string(logic->turns) + " (" +
+                                    bot->lastAction + ").");
+    }
+    return true;
 }
 
 bool HeadlessDriver::Fail(int lineNumber, const std::string& message) {
@@ -274,6 +333,27 @@ bool HeadlessDriver::Execute(const std::string& line, int n) {
             return Fail(n, "screenshot: " + error + ".");
         }
         return true;
+    }
+    if (cmd == "bot") {
+        int turns = 0;
+        const bool isChecked = w.size() == 3 && w[2] == "check";
+        if ((w.size() != 2 && !isChecked) || !ToCount(w[1], turns)) {
+            return Fail(n,
+                        "bot takes the turn to play up to and, to check the game after every "
+                        "turn, \"check\", e.g. \"bot 500 check\".");
+        }
+        return PlayBot(turns, isChecked, n);
+    }
+    if (cmd == "check") {
+        if (w.size() != 1) {
+            return Fail(n, "check takes nothing.");
+        }
+        const std::vector<std::string> problems =
+            game::GameInvariants::Check(runtime_.CurrentScene());
+        for (const std::string& problem : problems) {
+            Fail(n, problem);
+        }
+        return problems.empty();
     }
     if (cmd == "state") {
         out_ << engine::DumpState(runtime_.CurrentScene()) << "\n";

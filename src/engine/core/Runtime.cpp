@@ -22,11 +22,12 @@ Runtime::Runtime(std::unique_ptr<RandomSource> random, const std::string& dataFo
       preferences_(std::make_unique<PreferenceStore>(
           dataFolder.empty() ? "" : dataFolder + "/preferences.json")) {
     scene_ = std::make_unique<Scene>(*this);
+    PostStoreMessages();
 }
 
 Runtime::~Runtime() {
+    Checkpoint();
     scene_.reset();
-    FlushStores();
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -97,9 +98,10 @@ void Runtime::StepFrame(float dt) {
 void Runtime::FinishFrame() {
     scene_->ResumeEndOfFrame();
     scene_->TearDownDestroyed();
-    if (saves_->IsDirty()) {
-        saves_->Flush();
+    if (saves_->IsCheckpointDue()) {
+        Checkpoint();
     }
+    PostStoreMessages();
     ApplyPendingLoad();
 }
 
@@ -110,7 +112,7 @@ void Runtime::Frame(float dt) {
 
 void Runtime::Pause(bool paused) {
     scene_->SendAppPause(paused);
-    FlushStores();
+    Checkpoint();
 }
 
 void Runtime::Quit() {
@@ -119,7 +121,7 @@ void Runtime::Quit() {
     }
     isQuitting_ = true;
     scene_->SendAppQuit();
-    FlushStores();
+    Checkpoint();
 }
 
 void Runtime::SetRandom(std::unique_ptr<RandomSource> random) {
@@ -137,9 +139,27 @@ std::vector<std::string> Runtime::StoreMessages() const {
     return out;
 }
 
-void Runtime::FlushStores() {
+void Runtime::Checkpoint() {
+    if (scene_) {
+        scene_->SendCheckpoint();
+    }
     saves_->Flush();
     preferences_->Flush();
+    PostStoreMessages();
+}
+
+bool Runtime::HasFailedToSave() const {
+    return saves_->HasFailedToWrite() || preferences_->HasFailedToWrite();
+}
+
+void Runtime::PostStoreMessages() {
+    const auto post = [this](const std::vector<std::string>& from, std::size_t& posted) {
+        for (; posted < from.size(); ++posted) {
+            messages_.Post(from[posted]);
+        }
+    };
+    post(saves_->Messages(), postedSaveMessages_);
+    post(preferences_->Messages(), postedPreferenceMessages_);
 }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ bool PreferenceStore::Flush() {
     return file_->Flush();
 }
 
+bool PreferenceStore::HasFailedToWrite() const {
+    return file_->HasFailedToWrite();
+}
+
 const std::vector<std::string>& PreferenceStore::Messages() const {
     return file_->Messages();
 }

@@ -26,6 +26,8 @@ public:
 
     bool Flush();
     const std::vector<std::string>& Messages() const;
+    // Whether a write has failed at any moment since the store was opened.
+    bool HasFailedToWrite() const;
 
 private:
     std::unique_ptr<StoreFile> file_;

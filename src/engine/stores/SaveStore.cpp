@@ -327,11 +327,16 @@ bool SaveStore::IsDirty() const {
 }
 
 bool SaveStore::Flush() {
+    isCheckpointDue_ = false;
     return file_->Flush();
 }
 
 const std::vector<std::string>& SaveStore::Messages() const {
     return file_->Messages();
+}
+
+bool SaveStore::HasFailedToWrite() const {
+    return file_->HasFailedToWrite();
 }
 
 const std::string& SaveStore::Path() const {

@@ -463,6 +463,7 @@ bool StoreFile::Flush() {
                    "); it is kept in memory and the last good file is left as it was.");
         }
         isWriteFailing_ = true;
+        hasFailed_ = true;
         return false;
     }
     if (isWriteFailing_) {

@@ -44,6 +44,7 @@ public:
     void ReportOnce(const std::string& topic, const std::string& key, std::string message);
 
     bool IsDirty() const { return isDirty_; }
+    bool HasFailedToWrite() const { return hasFailed_; }
     // Writes when dirty. False, with a message, when the file cannot be written; the values stay
     // in memory and dirty so that the next flush tries again.
     bool Flush();
@@ -66,6 +67,7 @@ private:
     std::set<std::string> reported_;
     bool isDirty_ = false;
     bool isWriteFailing_ = false;
+    bool hasFailed_ = false;
     // A damaged file that could not be moved aside is never written over.
     bool isBlocked_ = false;
 };

@@ -16,6 +16,7 @@
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
 #include "game/shell/GameTabGroup.h"
+#include "scenes/common/MessageNotice.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/CompaniesBuilder.h"
@@ -154,6 +155,7 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     for (game::GameTabButton* button : buttons) {
         button->tabGroup = &group;
     }
+    MessageNotice::Build(scene, ui);
 }
 
 }  // namespace scenes
