@@ -62,30 +62,32 @@ void BM_BotGame(benchmark::State& state) {
         if (bot.isStuck || turns < kTurns) {
             state.SkipWithError("the bot did not reach turn 500");
         }
+        // Turns before the bot first chose the sandbox were the real game.
+        const int realTurns = bot.sandboxTurn > 0 ? bot.sandboxTurn : turns;
         state.counters["turns"] = turns;
+        state.counters["realTurns"] = realTurns;
+        state.counters["firstLoss"] = bot.firstLossTurn;
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["gameSeconds"] = gameSeconds;
         state.counters["wallSeconds"] = wall;
         state.counters["speedup"] = gameSeconds / wall;
         state.counters["peakMB"] = PeakMegabytes();
         std::printf(
-            "seed %llu: %d turns, %lld frames, %.0f s of game time in %.2f s of wall time "
+            "seed %llu: %d turns (%d of real play, first loss %s), %lld frames, %.0f s of game "
+            "time in %.2f s of wall time "
             "(%.0f times real time), peak memory %.1f MB; the bot invested %d times, rejected "
             "%d pitches, swiped %d notices, closed %d front pages, threw %d balls and took %d "
             "prices, watched %d adverts and chose the sandbox %d times%s%s\n",
-            static_cast<unsigned long long>(seed), turns, frames, gameSeconds, wall,
-            gameSeconds / wall, PeakMegabytes(), bot.investments, bot.rejections, bot.noticesSwiped,
-            bot.papersClosed, bot.throws, bot.pricesTaken, bot.adverts, bot.sandboxes,
-            bot.isStuck ? "; stuck after: " : "", bot.isStuck ? bot.lastAction.c_str() : "");
+            static_cast<unsigned long long>(seed), turns, realTurns,
+            bot.firstLossTurn > 0 ? ("at turn " + std::to_string(bot.firstLossTurn)).c_str()
+                                  : "none",
+            frames, gameSeconds, wall, gameSeconds / wall, PeakMegabytes(), bot.investments,
+            bot.rejections, bot.noticesSwiped, bot.papersClosed, bot.throws, bot.pricesTaken,
+            bot.adverts, bot.sandboxes, bot.isStuck ? "; stuck after: " : "",
+            bot.isStuck ? bot.lastAction.c_str() : "");
     }
 }
-BENCHMARK(BM_BotGame)
-    ->Arg(3)
-    ->Arg(7)
-    ->Arg(11)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+BENCHMARK(BM_BotGame)->DenseRange(1, 12)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -82,6 +82,7 @@ check_installed() {
         fail "--check-content failed on the installed content: $(cat "$work/check.log")"
 
     # One turn: the launch's front page closed, the first pitch dragged up into the slider strip.
+    # The press answers with a line of its own; the state is the last line.
     local out=$work/state.json
     if ! printf '%s\n' "scene MainGame" "seconds 2.5" "press NewspaperClose" "seconds 1" \
         "drag -4.625 -1.7 -4.625 0.5 0.3" "seconds 3" "state" |
@@ -89,7 +90,7 @@ check_installed() {
             SDL_AUDIODRIVER=dummy "$binary" --headless --seed 1 --script - >"$out" 2>"$work/play.log"; then
         fail "the headless turn failed: $(cat "$work/play.log")"
     elif ! python3 -c 'import json, sys
-d = json.load(open(sys.argv[1]))
+d = json.loads(open(sys.argv[1]).read().splitlines()[-1])
 sys.exit(0 if d["GameLogic"]["turns"] == 1 and d["Portfolio"]["investments"] == 1 else 1)' "$out"; then
         fail "the headless turn did not invest and move to turn 1: $(head -c 400 "$out")"
     fi

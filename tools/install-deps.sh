@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Capstake needs to build, test and play, and nothing that is
 # already there. Safe to run again and again: with everything present it only checks.
+# With --bench it also installs what the window benchmark drives the game with (xdotool).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     xvfb xauth
     help2man appstream desktop-file-utils file
 )
+if [ "${1:-}" = "--bench" ]; then
+    packages+=(xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

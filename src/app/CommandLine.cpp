@@ -97,6 +97,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                     "--render-icon 256 capstake.png.";
                 return false;
             }
+        } else if (a == "--frame-stats") {
+            o.isFrameStats = true;
         } else if (a == "--check-content") {
             o.isCheckContent = true;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
@@ -152,6 +154,10 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
             return false;
         }
     }
+    if (o.isFrameStats && o.isHeadless) {
+        error = "--frame-stats measures the window's frames; it does not run with --headless.";
+        return false;
+    }
     if (!o.script.empty() && !o.isHeadless) {
         error = "--script runs only with --headless.";
         return false;
@@ -174,6 +180,7 @@ std::string CommandLine::Usage() {
            "  --fullscreen           open full screen (F11 switches while playing)\n"
            "  --larger-text          draw every label larger, and keep that setting\n"
            "  --normal-text          draw the labels at their normal size, and keep that\n"
+           "  --frame-stats          print the frame times and the start-up time at exit\n"
            "  --headless             run without a window, driven by a script\n"
            "  --script FILE|-        the headless driver's commands (- for standard input)\n"
            "  --step S               headless frame step in seconds (default 1/60)\n"

@@ -17,6 +17,7 @@ struct Options {
     bool isHeadless = false;
     bool isFullscreen = false;
     bool isCheckContent = false;
+    bool isFrameStats = false;  // the window prints its frame times when it closes
     bool hasSeed = false;
     std::uint64_t seed = 0;
     std::string dataDir;     // empty: the per-user folder (window) or memory only (headless)

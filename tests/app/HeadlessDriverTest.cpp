@@ -14,6 +14,7 @@
 #include "engine/stores/PreferenceStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -65,6 +66,15 @@ void BuildTable(engine::Scene& scene) {
     engine::Entity& b = scene.CreateEntity("DealButton", &canvas);
     b.size = {100, 100};
     b.AddComponent<engine::Button>().AddListener([&tally] { ++tally.presses; });
+    scene.CreateEntity("LockedButton", &canvas).AddComponent<engine::Button>().isPressable = false;
+    scene.CreateEntity("Plain", &canvas);
+    // Two captions of the same name, and a panel that is not shown with a label and a button.
+    scene.CreateEntity("Caption", &canvas).AddComponent<engine::Label>("Cash");
+    scene.CreateEntity("Caption", &canvas).AddComponent<engine::Label>("Turn \"3\"");
+    engine::Entity& panel = scene.CreateEntity("Panel", &canvas);
+    panel.SetActive(false);
+    scene.CreateEntity("Hint", &panel).AddComponent<engine::Label>("Drag up to invest");
+    scene.CreateEntity("CloseButton", &panel).AddComponent<engine::Button>();
 }
 
 struct ScriptRun {
@@ -95,15 +105,60 @@ TEST(HeadlessDriver, RunsAScriptAndPrintsStateAsOneLineOfJsonPerRequest) {
         "state\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
-    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    ASSERT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2);
+    const std::string pressLine = "{\"press\":\"DealButton\",\"taken\":true}\n";
+    ASSERT_EQ(r.out.rfind(pressLine, 0), 0u) << r.out;
     // Scene, frame and time lead the line: 3 frames + 2 (tap) + 1 (press) + 30.
-    EXPECT_EQ(r.out.rfind("{\"scene\":\"Table\",\"frame\":36,\"time\":0.6", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find("{\"scene\":\"Table\",\"frame\":36,\"time\":0.6"), pressLine.size())
+        << r.out;
     EXPECT_NE(r.out.find("\"Tally\":{"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"presses\":1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"cardTaps\":1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"isPaused\":true"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"position\":[1.0,2.0]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"TapCounter\":{\"kind\":\"pitch\"}"), std::string::npos) << r.out;
+    // The line ends with what the player reads: shown labels only, a repeated name numbered.
+    EXPECT_NE(r.out.find(R"(,"labels":{"Caption":"Cash","Caption#2":"Turn \"3\""}})"
+                         "\n"),
+              std::string::npos)
+        << r.out;
+}
+
+// Every press and every label asked for is answered on standard output, one line of JSON, and
+// one not taken or not shown is also an error of the script.
+TEST(HeadlessDriver, PressesAndLabelsAreAnsweredOnStandardOutput) {
+    struct Case {
+        const char* line;
+        const char* out;
+        const char* err;  // "" when the line runs
+    };
+    const Case cases[] = {
+        {"press DealButton", R"({"press":"DealButton","taken":true})", ""},
+        {"press LockedButton",
+         R"({"press":"LockedButton","taken":false,"reason":"the button \"LockedButton\" is not pressable now"})",
+         R"(line 2: the button "LockedButton" is not pressable now.)"},
+        {"press CloseButton",
+         R"({"press":"CloseButton","taken":false,"reason":"the button \"CloseButton\" is hidden"})",
+         R"(line 2: the button "CloseButton" is hidden.)"},
+        {"press Plain",
+         R"({"press":"Plain","taken":false,"reason":"the entity \"Plain\" has no button"})",
+         R"(line 2: the entity "Plain" has no button.)"},
+        {"press Nothing",
+         R"({"press":"Nothing","taken":false,"reason":"there is no button on an entity named \"Nothing\""})",
+         R"(line 2: there is no button on an entity named "Nothing".)"},
+        {"label Caption#2", R"({"label":"Caption#2","shown":true,"text":"Turn \"3\""})", ""},
+        {"label Hint", R"({"label":"Hint","shown":false,"reason":"the label \"Hint\" is hidden"})",
+         R"(line 2: the label "Hint" is hidden.)"},
+        {"label DealButton",
+         R"({"label":"DealButton","shown":false,"reason":"there is no label on an entity named \"DealButton\""})",
+         R"(line 2: there is no label on an entity named "DealButton".)"},
+    };
+    for (const Case& c : cases) {
+        const ScriptRun r = RunScript(std::string("scene Table\n") + c.line + "\n");
+        EXPECT_EQ(r.out, std::string(c.out) + "\n") << c.line;
+        EXPECT_EQ(r.err, *c.err == '\0' ? std::string() : std::string(c.err) + "\n") << c.line;
+        EXPECT_EQ(r.status, *c.err == '\0' ? 0 : 1) << c.line;
+    }
 }
 
 TEST(HeadlessDriver, BadLinesAreNamedAndTheRunGoesOnWithAFailingStatus) {
@@ -118,8 +173,10 @@ TEST(HeadlessDriver, BadLinesAreNamedAndTheRunGoesOnWithAFailingStatus) {
         "state\n");
     EXPECT_NE(r.status, 0);
     for (const char* expected :
-         {"line 2: unknown command \"jump\"", "line 3:", "line 4:", "line 5:", "line 6:",
-          "line 7: there is no scene named \"Atlantis\""}) {
+         {"line 2: unknown command \"jump\" (the commands: scene, frames, seconds,",
+          "line 3: frames takes a whole number of frames, e.g. \"frames 60\".",
+          "line 4: tap takes a point, e.g. \"tap 1.5 -2\".", "line 5: unknown key \"Hyperspace\"",
+          "line 6:", "line 7: there is no scene named \"Atlantis\""}) {
         EXPECT_NE(r.err.find(expected), std::string::npos) << expected << "\n" << r.err;
     }
     EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << "the run stopped early";
@@ -131,7 +188,7 @@ TEST(HeadlessDriver, TimeBeyondWhatACommandMayRunIsRefused) {
     const ScriptRun r = RunScript("scene Table\nseconds 1\ndrag 0 0 1 1 0.5\nframes 2\n", 1e-30f);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("line 2: seconds 1 at a step of"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("line 3: drag over 0.5 s at a step of"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3: drag 0 0 1 1 0.5 at a step of"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("line 4"), std::string::npos) << r.err;
 }
 

@@ -28,10 +28,10 @@ public:
         : driver_(world.Runtime(), MainGameWorld::kStep, out_, err_) {}
 
     json Run(const std::vector<std::string>& lines) {
-        out_.str("");
         for (const std::string& line : lines) {
             EXPECT_TRUE(driver_.Execute(line, ++lineNumber_)) << line << ": " << err_.str();
         }
+        out_.str("");
         driver_.Execute("state", ++lineNumber_);
         return json::parse(out_.str());
     }
@@ -180,6 +180,7 @@ TEST(MainGameTest, BotGameIsDeterministic) {
         MainGameWorld world(seed);
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        bot.PlayBoldly();
         if (earlyHash != nullptr) {
             PlayUntil(world, bot, kEarly);
             *earlyHash = Fnv1a(engine::DumpState(world.Scene()));
@@ -217,6 +218,7 @@ TEST(MainGameTest, GameSurvivesClosing) {
         MainGameWorld world(5, folder.Str());
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        bot.PlayBoldly();
         PlayUntil(world, bot, 12);
         world.Runtime().Pause(true);
         const auto* portfolio = world.Scene().Find<game::Portfolio>();

@@ -25,6 +25,7 @@ TEST(SceneListTest, EverySceneFindsThePeersItsComponentsRequire) {
     }
     world.LoadMainGame();
     scenes::BotPlayer& bot = world.JoinBot();
+    bot.PlayBoldly();
     bot.stopAtTurns = 100;
     world.PlayOut(bot, 200000);
     EXPECT_GT(bot.throws, 0);

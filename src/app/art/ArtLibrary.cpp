@@ -11,53 +11,146 @@
 
 namespace app {
 
-ArtLibrary::ArtLibrary() {
-    Add(CardArtist::DrawAll());
-    Add(IconArtist::DrawAll());
-    Add(PortraitArtist::DrawAll());
-    Add(PictureArtist::DrawAll());
-    Add(UiArtist::DrawAll());
-    Add(GameArtist::DrawAll());
-    std::sort(pieces.begin(), pieces.end(),
-              [](const ArtPiece& a, const ArtPiece& b) { return a.name < b.name; });
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        index[pieces[i].name] = i;
+namespace {
+
+// The portrait codes of a portrait's name, in the order Name puts them.
+struct PortraitCodes {
+    int sex = 0;
+    int age = 0;
+    int ethnicity = 0;
+    int index = 0;
+};
+
+std::vector<std::pair<std::string, PortraitCodes>> PortraitCatalogue() {
+    std::vector<std::pair<std::string, PortraitCodes>> out;
+    for (int sex = 0; sex < 2; ++sex) {
+        for (int age = 0; age < 2; ++age) {
+            for (int ethnicity = 0; ethnicity < 2; ++ethnicity) {
+                for (int k = 0; k < PortraitArtist::kFacesPerGroup; ++k) {
+                    out.push_back(
+                        {PortraitArtist::Name(sex, age, ethnicity, k), {sex, age, ethnicity, k}});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<ArtPiece> ArtLibrary::DrawAllOf(Artist artist) {
+    switch (artist) {
+        case Artist::Cards:
+            return CardArtist::DrawAll();
+        case Artist::Icons:
+            return IconArtist::DrawAll();
+        case Artist::Portraits:
+            return PortraitArtist::DrawAll();
+        case Artist::Pictures:
+            return PictureArtist::DrawAll();
+        case Artist::Ui:
+            return UiArtist::DrawAll();
+        case Artist::Game:
+            break;
+    }
+    return GameArtist::DrawAll();
+}
+
+ArtLibrary::ArtLibrary(bool isLettingGo) : isLettingGo_(isLettingGo) {
+    Add(Artist::Cards, CardArtist::DrawAll());
+    Add(Artist::Icons, IconArtist::DrawAll());
+    std::vector<ArtPiece> portraits;
+    for (const auto& [name, codes] : PortraitCatalogue()) {
+        portraits.push_back({name, Bitmap(), std::nullopt});
+    }
+    Add(Artist::Portraits, std::move(portraits));
+    Add(Artist::Pictures, PictureArtist::DrawAll());
+    Add(Artist::Ui, UiArtist::DrawAll());
+    Add(Artist::Game, GameArtist::DrawAll());
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.piece.name < b.piece.name; });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        index[entries[i].piece.name] = i;
     }
 }
 
-void ArtLibrary::Add(std::vector<ArtPiece> more) {
+void ArtLibrary::Add(Artist artist, std::vector<ArtPiece> more) {
     for (ArtPiece& piece : more) {
-        pieces.push_back(std::move(piece));
+        entries.push_back({std::move(piece), artist, artist != Artist::Portraits});
     }
+}
+
+void ArtLibrary::Redraw(Entry& entry) const {
+    if (entry.artist == Artist::Portraits) {
+        for (const auto& [name, codes] : PortraitCatalogue()) {
+            if (name == entry.piece.name) {
+                entry.piece =
+                    PortraitArtist::Draw(codes.sex, codes.age, codes.ethnicity, codes.index);
+            }
+        }
+    } else {
+        // The artist draws all its pictures again; only this one is kept.
+        for (ArtPiece& piece : DrawAllOf(entry.artist)) {
+            if (piece.name == entry.piece.name) {
+                entry.piece = std::move(piece);
+            }
+        }
+    }
+    entry.isDrawn = true;
 }
 
 const Bitmap* ArtLibrary::Find(const std::string& name) const {
     const auto found = index.find(name);
-    return found == index.end() ? nullptr : &pieces[found->second].bitmap;
+    if (found == index.end()) {
+        return nullptr;
+    }
+    Entry& entry = entries[found->second];
+    if (!entry.isDrawn) {
+        Redraw(entry);
+    }
+    return &entry.piece.bitmap;
+}
+
+void ArtLibrary::Release(const std::string& name) const {
+    const auto found = isLettingGo_ ? index.find(name) : index.end();
+    if (found != index.end()) {
+        Entry& entry = entries[found->second];
+        entry.piece.bitmap = Bitmap();
+        entry.isDrawn = false;
+    }
+}
+
+std::size_t ArtLibrary::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const Entry& entry : entries) {
+        bytes += static_cast<std::size_t>(entry.piece.bitmap.Pitch()) *
+                 static_cast<std::size_t>(entry.piece.bitmap.Height());
+    }
+    return bytes;
 }
 
 const NineSlice* ArtLibrary::FindNineSlice(const std::string& name) const {
     const auto found = index.find(name);
-    if (found == index.end() || !pieces[found->second].nineSlice) {
+    if (found == index.end() || !entries[found->second].piece.nineSlice) {
         return nullptr;
     }
-    return &*pieces[found->second].nineSlice;
+    return &*entries[found->second].piece.nineSlice;
 }
 
 std::vector<std::string> ArtLibrary::Names() const {
     std::vector<std::string> names;
-    names.reserve(pieces.size());
-    for (const ArtPiece& piece : pieces) {
-        names.push_back(piece.name);
+    names.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        names.push_back(entry.piece.name);
     }
     return names;
 }
 
 std::vector<std::pair<std::string, NineSlice>> ArtLibrary::NineSlices() const {
     std::vector<std::pair<std::string, NineSlice>> slices;
-    for (const ArtPiece& piece : pieces) {
-        if (piece.nineSlice) {
-            slices.emplace_back(piece.name, *piece.nineSlice);
+    for (const Entry& entry : entries) {
+        if (entry.piece.nineSlice) {
+            slices.emplace_back(entry.piece.name, *entry.piece.nineSlice);
         }
     }
     return slices;

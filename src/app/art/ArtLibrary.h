@@ -10,8 +10,10 @@
 
 namespace app {
 
-// Every picture of the game, drawn once by our own code when the library is made and then looked
-// up by name. The same build always gives the same pixels. Names:
+// Every picture of the game, drawn by our own code and looked up by name. The same build always
+// gives the same pixels. The pictures are drawn when the library is made, except the portraits,
+// each drawn the first time it is asked for; and a picture the renderer has made a texture of
+// is let go (Release) and drawn again only if it is asked for again. Names:
 // - "card/face/pitch", "card/face/rejected", "card/face/event", "card/face/global",
 //   "card/face/story", "card/face/gauntlet" (360 x 520) and "card/back/0".."card/back/4";
 // - "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>", k = 0..PortraitsPerGroup()-1
@@ -23,11 +25,18 @@ namespace app {
 // - "game/..." mini-game art (of GameArtist).
 class ArtLibrary {
 public:
-    // Draws everything; takes a small part of a second.
-    ArtLibrary();
+    // Draws everything but the portraits; takes a small part of a second. A library that serves
+    // one renderer (the window's) lets each picture go once it is a texture; one shared by many
+    // (the tests' canvases) keeps them.
+    explicit ArtLibrary(bool isLettingGo = false);
 
-    // nullptr for a name the library does not hold.
+    // nullptr for a name the library does not hold. The picture stays until it is released.
     const Bitmap* Find(const std::string& name) const;
+    // Lets a picture's pixels go (a texture holds them now) if the library lets pictures go; a
+    // later Find draws it again.
+    void Release(const std::string& name) const;
+    // Bytes of pixels held now.
+    std::size_t HeldBytes() const;
     // The stretch borders of a nine-sliced picture; nullptr for other pictures and unknown names.
     const NineSlice* FindNineSlice(const std::string& name) const;
     // Every name, sorted.
@@ -50,9 +59,20 @@ public:
     static int CardBackCount();
 
 private:
-    void Add(std::vector<ArtPiece> pieces);
+    // Who draws a picture: the artists draw all theirs at once, the portraits one by one.
+    enum class Artist { Cards, Icons, Portraits, Pictures, Ui, Game };
+    struct Entry {
+        ArtPiece piece;
+        Artist artist = Artist::Cards;
+        bool isDrawn = false;
+    };
+    static std::vector<ArtPiece> DrawAllOf(Artist artist);
+    void Add(Artist artist, std::vector<ArtPiece> pieces);
+    void Redraw(Entry& entry) const;
 
-    std::vector<ArtPiece> pieces;
+    bool isLettingGo_ = false;
+    // Drawn and let go as the renderer asks, behind a library that reads as unchanging.
+    mutable std::vector<Entry> entries;
     std::unordered_map<std::string, std::size_t> index;
 };
 

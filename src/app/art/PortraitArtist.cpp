@@ -1,6 +1,8 @@
 #include "app/art/PortraitArtist.h"
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "app/art/Painter.h"
 #include "app/art/UnitBox.h"
@@ -94,6 +96,250 @@ void AddCurls(Path& path, float centreX, float centreY, float radiusX, float rad
     }
 }
 
+// A row of curls: circles of radius `curl` along an arc (see AddCurls). No curls when count is 0.
+struct Curls {
+    float centreX = 0;
+    float centreY = 0;
+    float radiusX = 0;
+    float radiusY = 0;
+    float from = 0;
+    float to = 0;
+    float curl = 0;
+    int count = 0;
+};
+
+// An arc drawn in the hair's shade (the knot of a bun). None when its radius is 0.
+struct HairArc {
+    float x = 0;
+    float y = 0;
+    float radius = 0;
+    float from = 0;
+    float to = 0;
+    float thickness = 0;
+};
+
+// What a contour cannot say: strands and plaits painted in a pattern, and the shine of a crown.
+enum class HairDetail { none, locs, braids, shine };
+
+// A hair style as the shapes it is drawn with, in the portrait's 100 x 100 box (y down).
+// Contours are written in a small path language: "M x y" starts a contour, "L x y" a line,
+// "Q cx cy x y" and "C c1x c1y c2x c2y x y" curves, "Z" closes it, "O cx cy r" adds a circle and
+// "E cx cy rx ry" an ellipse. The back is drawn behind the head, the shoulders over the clothes
+// (and again mirrored), the front over the forehead with the temples (mirrored too).
+struct HairShape {
+    Hair style = Hair::crop;
+    const char* back = "";
+    Curls backCurls{};
+    HairArc knot{};
+    const char* shoulders = "";
+    const char* front = "";
+    Curls frontCurls{};
+    const char* temples = "";
+    float frontAlpha = 1.0f;
+    // A soft sheen on the crown, so a flat colour still reads as hair.
+    bool hasSheen = true;
+    bool showsEars = true;
+    HairDetail detail = HairDetail::none;
+};
+
+constexpr const char* kLongBack =
+    "M25 42 C22 18 36 10 50 10 C64 10 78 18 75 42 C75 62 80 80 80 92 Q50 98 20 92 "
+    "C20 80 25 62 25 42 Z";
+constexpr const char* kLongFront =
+    "M26.5 50 C23 22 36 13 50 13 C64 13 77 22 73.5 50 L71 50 C71 36 62 27 51 25 "
+    "C40 27 30 36 29 50 Z";
+constexpr const char* kLongStrands = "M26 46 C26 64 22 78 24 92 L33 92 C32 78 33 64 32 46 Z";
+constexpr const char* kBunFront =
+    "M27.5 46 C24 24 36 15 50 15 C64 15 76 24 72.5 46 L71 46 C70 34 60 28 50 28 "
+    "C40 28 30 34 29 46 Z";
+
+// One entry per style, in the order of Hair.
+constexpr HairShape kHairShapes[] = {
+    {.style = Hair::crop,
+     .front = "M27 46 C24 24 36 14 50 14 C64 14 76 24 73 46 L71.2 46 C71 38 69 33 66 31 "
+              "C60 28 56 30.5 50 29.5 C44 30.5 38 28 34 31 C31 33 29 38 28.8 46 Z"},
+    {.style = Hair::quiff,
+     .front = "M27 46 C23 26 28 9 46 8 C62 7 77 16 73 46 L71.2 46 C71 36 68 30 62 28 "
+              "C54 26 50 29 44 28 C38 28 31 33 28.8 46 Z"},
+    {.style = Hair::sidePart,
+     .front = "M27 46 C23 24 36 13 50 13 C66 13 77 24 73 46 L71.2 46 C71 38 70 32 66 29 "
+              "C56 24 40 30 31 40 L28.8 46 Z"},
+    {.style = Hair::buzz,
+     .front = "M28.4 42 C28 26 38 17.5 50 17.5 C62 17.5 72 26 71.6 42 C70 34 62 29 50 29 "
+              "C38 29 30 34 28.4 42 Z",
+     .frontAlpha = 0.88f,
+     .hasSheen = false},
+    {.style = Hair::curlyTop,
+     .front = "M27.5 44 C25 24 36 16 50 16 C64 16 75 24 72.5 44 C70 34 62 30 50 30 "
+              "C38 30 30 34 27.5 44 Z",
+     .frontCurls = {50, 33, 21, 16, 185, 355, 6.0f, 9}},
+    {.style = Hair::bald,
+     .temples = "M27.2 34 Q25 44 28.6 52 L31.2 51 Q30 43 31.5 35 Z",
+     .hasSheen = false,
+     .detail = HairDetail::shine},
+    {.style = Hair::receding,
+     .front = "M27 46 C24 24 36 15 50 15 C64 15 76 24 73 46 L71.2 46 C71 36 66 27 60 24 "
+              "C56 22 53 26 50 27.5 C47 26 44 22 40 24 C34 27 29 36 28.8 46 Z"},
+    {.style = Hair::manBun,
+     .back = "O50 14 7.5",
+     .knot = {50, 14.0f, 4.5f, 200, 320, 1.4f},
+     .front = kBunFront},
+    {.style = Hair::locs,
+     .front = "M27 46 C24 24 36 14 50 14 C64 14 76 24 73 46 L70.5 46 C70 36 62 31 50 31 "
+              "C38 31 30 36 29.5 46 Z",
+     .hasSheen = false,
+     .detail = HairDetail::locs},
+    {.style = Hair::swept,
+     .front = "M27 54 C23 24 36 13 50 13 C66 13 77 24 73 54 L71.2 46 C71 38 70 32 66 29 "
+              "C56 24 40 30 31 40 L28.8 46 Z"},
+    {.style = Hair::turban, .hasSheen = false},
+    {.style = Hair::longStraight,
+     .back = kLongBack,
+     .shoulders = kLongStrands,
+     .front = kLongFront,
+     .showsEars = false},
+    {.style = Hair::bangs,
+     .back = kLongBack,
+     .shoulders = kLongStrands,
+     .front = "M26.5 50 C23 22 36 13 50 13 C64 13 77 22 73.5 50 L71 50 C71 42 70 38 68 36 "
+              "Q50 38 32 36 C30 38 29 42 29 50 Z",
+     .showsEars = false},
+    {.style = Hair::bob,
+     .back = "M24 44 C21 18 36 10 50 10 C64 10 79 18 76 44 C76 58 79 66 78 70 Q72 75 64 71 "
+             "L36 71 Q28 75 22 70 C21 66 24 58 24 44 Z",
+     .front = "M24.5 54 C21 22 36 12 50 12 C64 12 79 22 75.5 54 L71.5 54 C71 40 66 33 58 30 "
+              "C50 34 38 34 30 40 L28.5 54 Z",
+     .showsEars = false},
+    {.style = Hair::bun,
+     .back = "O50 13 10",
+     .knot = {50, 13.0f, 6.0f, 200, 320, 1.4f},
+     .front = kBunFront},
+    {.style = Hair::ponytail,
+     .back = "M66 22 C84 22 86 44 82 62 C80 72 84 80 88 84 C78 84 72 74 72 62 "
+             "C72 46 74 34 64 28 Z",
+     .front = "M27.5 46 C24 23 36 14 50 14 C64 14 76 23 72.5 46 L71 46 C70 34 62 27 52 27 "
+              "C42 29 32 34 29 46 Z"},
+    {.style = Hair::afro,
+     .back = "E50 38 33 31",
+     .backCurls = {50, 38, 31, 29, 0, 360, 7.0f, 18},
+     .front = "M27 48 C25 30 36 22 50 22 C64 22 75 30 73 48 L71 48 C70 36 62 31 50 31 "
+              "C38 31 30 36 29 48 Z",
+     .showsEars = false},
+    {.style = Hair::pixie,
+     .front = "M27 46 C23 22 36 13 50 13 C66 13 78 22 73 46 L71.2 46 C71 36 68 30 64 30 "
+              "C56 30 44 40 32 41 L28.8 46 Z"},
+    {.style = Hair::curlyLong,
+     .back = "M25 42 C22 18 36 9 50 9 C64 9 78 18 75 42 C78 62 82 76 80 86 Q50 94 20 86 "
+             "C18 76 22 62 25 42 Z",
+     .backCurls = {50, 48, 29, 36, 150, 390, 6.5f, 16},
+     .shoulders = kLongStrands,
+     .front = "M26.5 50 C23 22 36 12 50 12 C64 12 77 22 73.5 50 L71 50 C70 36 64 30 56 28 "
+              "C48 26 36 32 29 50 Z",
+     .frontCurls = {50, 30, 20, 15, 190, 350, 5.0f, 7},
+     .showsEars = false},
+    {.style = Hair::braids,
+     .back = "M26 42 C23 18 36 10 50 10 C64 10 77 18 74 42 L74 80 L26 80 Z",
+     .front = kLongFront,
+     .detail = HairDetail::braids},
+    {.style = Hair::hijab, .hasSheen = false, .showsEars = false},
+};
+
+constexpr bool InHairOrder() {
+    for (std::size_t i = 0; i < std::size(kHairShapes); ++i) {
+        if (static_cast<std::size_t>(kHairShapes[i].style) != i) {
+            return false;
+        }
+    }
+    return std::size(kHairShapes) == static_cast<std::size_t>(Hair::hijab) + 1;
+}
+static_assert(InHairOrder(), "kHairShapes holds one entry per hair style, in the order of Hair");
+
+const HairShape& ShapeOf(Hair style) {
+    return kHairShapes[static_cast<std::size_t>(style)];
+}
+
+// Reads the numbers of the path language: an optional minus, digits and an optional fraction.
+bool ReadNumber(const char*& at, float& value) {
+    while (*at == ' ') {
+        ++at;
+    }
+    const bool isNegative = *at == '-';
+    if (isNegative) {
+        ++at;
+    }
+    if (*at < '0' || *at > '9') {
+        return false;
+    }
+    double whole = 0.0;
+    while (*at >= '0' && *at <= '9') {
+        whole = whole * 10.0 + (*at++ - '0');
+    }
+    double scale = 1.0;
+    if (*at == '.') {
+        ++at;
+        while (*at >= '0' && *at <= '9') {
+            whole = whole * 10.0 + (*at++ - '0');
+            scale *= 10.0;
+        }
+    }
+    value = static_cast<float>((isNegative ? -whole : whole) / scale);
+    return true;
+}
+
+// The contours of a path written in the path language above. The table is ours, so a slip in
+// it is a programming error: the contour ends at the first word it cannot read.
+Path ParsePath(const char* text) {
+    Path path;
+    const char* at = text;
+    float v[6] = {};
+    auto read = [&at, &v](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!ReadNumber(at, v[i])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (;;) {
+        while (*at == ' ') {
+            ++at;
+        }
+        const char command = *at;
+        if (command == '\0') {
+            break;
+        }
+        ++at;
+        if (command == 'M' && read(2)) {
+            path.MoveTo(v[0], v[1]);
+        } else if (command == 'L' && read(2)) {
+            path.LineTo(v[0], v[1]);
+        } else if (command == 'Q' && read(4)) {
+            path.QuadTo(v[0], v[1], v[2], v[3]);
+        } else if (command == 'C' && read(6)) {
+            path.CubicTo(v[0], v[1], v[2], v[3], v[4], v[5]);
+        } else if (command == 'Z') {
+            path.Close();
+        } else if (command == 'O' && read(3)) {
+            path.AddCircle(v[0], v[1], v[2]);
+        } else if (command == 'E' && read(4)) {
+            path.AddEllipse(v[0], v[1], v[2], v[3]);
+        } else {
+            break;
+        }
+    }
+    return path;
+}
+
+// A path of the table with its row of curls.
+Path HairPath(const char* contours, const Curls& curls) {
+    Path path = ParsePath(contours);
+    if (curls.count > 0) {
+        AddCurls(path, curls.centreX, curls.centreY, curls.radiusX, curls.radiusY, curls.from,
+                 curls.to, curls.curl, curls.count);
+    }
+    return path;
+}
+
 class FaceDrawer {
 public:
     FaceDrawer(Painter& painter, const Face& face)
@@ -164,17 +410,7 @@ void FaceDrawer::Draw() {
 }
 
 bool FaceDrawer::ShowsEars() const {
-    switch (face.hairStyle) {
-        case Hair::longStraight:
-        case Hair::bangs:
-        case Hair::bob:
-        case Hair::curlyLong:
-        case Hair::hijab:
-        case Hair::afro:
-            return false;
-        default:
-            return true;
-    }
+    return ShapeOf(face.hairStyle).showsEars;
 }
 
 void FaceDrawer::Background() {
@@ -184,87 +420,28 @@ void FaceDrawer::Background() {
 }
 
 void FaceDrawer::BackHair() {
-    const Rgba hair = face.hair;
-    Path back;
-    switch (face.hairStyle) {
-        case Hair::longStraight:
-        case Hair::bangs:
-            back.MoveTo(25, 42)
-                .CubicTo(22, 18, 36, 10, 50, 10)
-                .CubicTo(64, 10, 78, 18, 75, 42)
-                .CubicTo(75, 62, 80, 80, 80, 92)
-                .QuadTo(50, 98, 20, 92)
-                .CubicTo(20, 80, 25, 62, 25, 42)
-                .Close();
-            break;
-        case Hair::curlyLong:
-            back.MoveTo(25, 42)
-                .CubicTo(22, 18, 36, 9, 50, 9)
-                .CubicTo(64, 9, 78, 18, 75, 42)
-                .CubicTo(78, 62, 82, 76, 80, 86)
-                .QuadTo(50, 94, 20, 86)
-                .CubicTo(18, 76, 22, 62, 25, 42)
-                .Close();
-            AddCurls(back, 50, 48, 29, 36, 150, 390, 6.5f, 16);
-            break;
-        case Hair::bob:
-            back.MoveTo(24, 44)
-                .CubicTo(21, 18, 36, 10, 50, 10)
-                .CubicTo(64, 10, 79, 18, 76, 44)
-                .CubicTo(76, 58, 79, 66, 78, 70)
-                .QuadTo(72, 75, 64, 71)
-                .LineTo(36, 71)
-                .QuadTo(28, 75, 22, 70)
-                .CubicTo(21, 66, 24, 58, 24, 44)
-                .Close();
-            break;
-        case Hair::afro:
-            back.AddEllipse(50, 38, 33, 31);
-            AddCurls(back, 50, 38, 31, 29, 0, 360, 7.0f, 18);
-            break;
-        case Hair::ponytail:
-            back.MoveTo(66, 22)
-                .CubicTo(84, 22, 86, 44, 82, 62)
-                .CubicTo(80, 72, 84, 80, 88, 84)
-                .CubicTo(78, 84, 72, 74, 72, 62)
-                .CubicTo(72, 46, 74, 34, 64, 28)
-                .Close();
-            break;
-        case Hair::bun:
-            back.AddCircle(50, 13, 10);
-            break;
-        case Hair::manBun:
-            back.AddCircle(50, 14, 7.5f);
-            break;
-        case Hair::braids:
-            back.MoveTo(26, 42)
-                .CubicTo(23, 18, 36, 10, 50, 10)
-                .CubicTo(64, 10, 77, 18, 74, 42)
-                .LineTo(74, 80)
-                .LineTo(26, 80)
-                .Close();
-            break;
-        case Hair::locs:
-            for (int i = 0; i < 11; ++i) {
-                const float x = 25 + i * 5.0f;
-                const float length = 44 + ((i * 7) % 5) * 1.8f;
-                back.AddRoundedRect(x - 2.7f, 26, 5.4f, length, 2.7f);
-            }
-            break;
-        default:
-            return;
-    }
-    Fill(back, hair);
-    if (face.hairStyle == Hair::locs) {
+    const HairShape& shape = ShapeOf(face.hairStyle);
+    if (shape.detail == HairDetail::locs) {
+        Path back;
+        for (int i = 0; i < 11; ++i) {
+            const float x = 25 + i * 5.0f;
+            const float length = 44 + ((i * 7) % 5) * 1.8f;
+            back.AddRoundedRect(x - 2.7f, 26, 5.4f, length, 2.7f);
+        }
+        Fill(back, face.hair);
         for (int i = 0; i < 10; ++i) {
             const float x = 27.5f + i * 5.0f;
             Line(x, 40, x, 68, 0.9f, HairShade());
         }
+        return;
     }
-    if (face.hairStyle == Hair::bun || face.hairStyle == Hair::manBun) {
-        const float radius = face.hairStyle == Hair::bun ? 10.0f : 7.5f;
-        Arc(50, face.hairStyle == Hair::bun ? 13.0f : 14.0f, radius * 0.6f, 200, 320, 1.4f,
-            HairShade());
+    if (*shape.back == '\0') {
+        return;
+    }
+    Fill(HairPath(shape.back, shape.backCurls), face.hair);
+    const HairArc& knot = shape.knot;
+    if (knot.radius > 0) {
+        Arc(knot.x, knot.y, knot.radius, knot.from, knot.to, knot.thickness, HairShade());
     }
 }
 
@@ -278,18 +455,13 @@ void FaceDrawer::Body() {
         .Close();
     Fill(body, Paint::Linear(box.At(0, 76), face.clothes.Lighter(0.08f), box.At(0, 100),
                              face.clothes.Darker(0.08f)));
-    if (face.hairStyle == Hair::longStraight || face.hairStyle == Hair::bangs ||
-        face.hairStyle == Hair::curlyLong) {
-        Path strands;
-        strands.MoveTo(26, 46)
-            .CubicTo(26, 64, 22, 78, 24, 92)
-            .LineTo(33, 92)
-            .CubicTo(32, 78, 33, 64, 32, 46);
-        strands.Close();
+    const HairShape& shape = ShapeOf(face.hairStyle);
+    if (*shape.shoulders != '\0') {
+        const Path strands = ParsePath(shape.shoulders);
         Fill(strands, face.hair);
         Fill(Mirrored(strands), face.hair);
     }
-    if (face.hairStyle == Hair::braids) {
+    if (shape.detail == HairDetail::braids) {
         for (float x : {27.5f, 72.5f}) {
             for (int i = 0; i < 7; ++i) {
                 const float y = 50 + i * 6.0f;
@@ -498,182 +670,31 @@ void FaceDrawer::FacialHair() {
 }
 
 void FaceDrawer::FrontHair() {
+    const HairShape& shape = ShapeOf(face.hairStyle);
     const Rgba hair = face.hair;
-    Path front;
-    switch (face.hairStyle) {
-        case Hair::crop:
-            front.MoveTo(27, 46)
-                .CubicTo(24, 24, 36, 14, 50, 14)
-                .CubicTo(64, 14, 76, 24, 73, 46)
-                .LineTo(71.2f, 46)
-                .CubicTo(71, 38, 69, 33, 66, 31)
-                .CubicTo(60, 28, 56, 30.5f, 50, 29.5f)
-                .CubicTo(44, 30.5f, 38, 28, 34, 31)
-                .CubicTo(31, 33, 29, 38, 28.8f, 46)
-                .Close();
-            break;
-        case Hair::quiff:
-            front.MoveTo(27, 46)
-                .CubicTo(23, 26, 28, 9, 46, 8)
-                .CubicTo(62, 7, 77, 16, 73, 46)
-                .LineTo(71.2f, 46)
-                .CubicTo(71, 36, 68, 30, 62, 28)
-                .CubicTo(54, 26, 50, 29, 44, 28)
-                .CubicTo(38, 28, 31, 33, 28.8f, 46)
-                .Close();
-            break;
-        case Hair::sidePart:
-        case Hair::swept:
-            front.MoveTo(27, face.hairStyle == Hair::swept ? 54.0f : 46.0f)
-                .CubicTo(23, 24, 36, 13, 50, 13)
-                .CubicTo(66, 13, 77, 24, 73, face.hairStyle == Hair::swept ? 54.0f : 46.0f)
-                .LineTo(71.2f, 46)
-                .CubicTo(71, 38, 70, 32, 66, 29)
-                .CubicTo(56, 24, 40, 30, 31, 40)
-                .LineTo(28.8f, 46)
-                .Close();
-            break;
-        case Hair::buzz:
-            front.MoveTo(28.4f, 42)
-                .CubicTo(28, 26, 38, 17.5f, 50, 17.5f)
-                .CubicTo(62, 17.5f, 72, 26, 71.6f, 42)
-                .CubicTo(70, 34, 62, 29, 50, 29)
-                .CubicTo(38, 29, 30, 34, 28.4f, 42)
-                .Close();
-            Fill(front, hair.WithAlpha(0.88f));
-            return;
-        case Hair::curlyTop:
-            front.MoveTo(27.5f, 44)
-                .CubicTo(25, 24, 36, 16, 50, 16)
-                .CubicTo(64, 16, 75, 24, 72.5f, 44)
-                .CubicTo(70, 34, 62, 30, 50, 30)
-                .CubicTo(38, 30, 30, 34, 27.5f, 44)
-                .Close();
-            AddCurls(front, 50, 33, 21, 16, 185, 355, 6.0f, 9);
-            break;
-        case Hair::bald:
-        case Hair::receding: {
-            Path side;
-            side.MoveTo(27.2f, 34).QuadTo(25, 44, 28.6f, 52).LineTo(31.2f, 51);
-            side.QuadTo(30, 43, 31.5f, 35).Close();
-            if (face.hairStyle == Hair::receding) {
-                front.MoveTo(27, 46)
-                    .CubicTo(24, 24, 36, 15, 50, 15)
-                    .CubicTo(64, 15, 76, 24, 73, 46)
-                    .LineTo(71.2f, 46)
-                    .CubicTo(71, 36, 66, 27, 60, 24)
-                    .CubicTo(56, 22, 53, 26, 50, 27.5f)
-                    .CubicTo(47, 26, 44, 22, 40, 24)
-                    .CubicTo(34, 27, 29, 36, 28.8f, 46)
-                    .Close();
-            } else {
-                Fill(side, hair);
-                Fill(Mirrored(side), hair);
-                Ellipse(43, 25, 7, 3.5f, Rgba{255, 255, 255, 60});
-                return;
-            }
-            break;
-        }
-        case Hair::manBun:
-        case Hair::bun:
-            front.MoveTo(27.5f, 46)
-                .CubicTo(24, 24, 36, 15, 50, 15)
-                .CubicTo(64, 15, 76, 24, 72.5f, 46)
-                .LineTo(71, 46)
-                .CubicTo(70, 34, 60, 28, 50, 28)
-                .CubicTo(40, 28, 30, 34, 29, 46)
-                .Close();
-            break;
-        case Hair::locs:
-            front.MoveTo(27, 46)
-                .CubicTo(24, 24, 36, 14, 50, 14)
-                .CubicTo(64, 14, 76, 24, 73, 46)
-                .LineTo(70.5f, 46)
-                .CubicTo(70, 36, 62, 31, 50, 31)
-                .CubicTo(38, 31, 30, 36, 29.5f, 46)
-                .Close();
-            Fill(front, hair);
-            for (int i = 0; i < 7; ++i) {
-                const float x = 32 + i * 6.0f;
-                Line(x, 30 - std::abs(x - 50) * 0.1f, x + (x - 50) * 0.12f,
-                     17 + std::abs(x - 50) * 0.3f, 1.2f, HairShade());
-            }
-            return;
-        case Hair::longStraight:
-        case Hair::braids:
-            front.MoveTo(26.5f, 50)
-                .CubicTo(23, 22, 36, 13, 50, 13)
-                .CubicTo(64, 13, 77, 22, 73.5f, 50)
-                .LineTo(71, 50)
-                .CubicTo(71, 36, 62, 27, 51, 25)
-                .CubicTo(40, 27, 30, 36, 29, 50)
-                .Close();
-            break;
-        case Hair::bangs:
-            front.MoveTo(26.5f, 50)
-                .CubicTo(23, 22, 36, 13, 50, 13)
-                .CubicTo(64, 13, 77, 22, 73.5f, 50)
-                .LineTo(71, 50)
-                .CubicTo(71, 42, 70, 38, 68, 36)
-                .QuadTo(50, 38, 32, 36)
-                .CubicTo(30, 38, 29, 42, 29, 50)
-                .Close();
-            break;
-        case Hair::curlyLong:
-            front.MoveTo(26.5f, 50)
-                .CubicTo(23, 22, 36, 12, 50, 12)
-                .CubicTo(64, 12, 77, 22, 73.5f, 50)
-                .LineTo(71, 50)
-                .CubicTo(70, 36, 64, 30, 56, 28)
-                .CubicTo(48, 26, 36, 32, 29, 50)
-                .Close();
-            AddCurls(front, 50, 30, 20, 15, 190, 350, 5.0f, 7);
-            break;
-        case Hair::bob:
-            front.MoveTo(24.5f, 54)
-                .CubicTo(21, 22, 36, 12, 50, 12)
-                .CubicTo(64, 12, 79, 22, 75.5f, 54)
-                .LineTo(71.5f, 54)
-                .CubicTo(71, 40, 66, 33, 58, 30)
-                .CubicTo(50, 34, 38, 34, 30, 40)
-                .LineTo(28.5f, 54)
-                .Close();
-            break;
-        case Hair::ponytail:
-            front.MoveTo(27.5f, 46)
-                .CubicTo(24, 23, 36, 14, 50, 14)
-                .CubicTo(64, 14, 76, 23, 72.5f, 46)
-                .LineTo(71, 46)
-                .CubicTo(70, 34, 62, 27, 52, 27)
-                .CubicTo(42, 29, 32, 34, 29, 46)
-                .Close();
-            break;
-        case Hair::afro:
-            front.MoveTo(27, 48)
-                .CubicTo(25, 30, 36, 22, 50, 22)
-                .CubicTo(64, 22, 75, 30, 73, 48)
-                .LineTo(71, 48)
-                .CubicTo(70, 36, 62, 31, 50, 31)
-                .CubicTo(38, 31, 30, 36, 29, 48)
-                .Close();
-            break;
-        case Hair::pixie:
-            front.MoveTo(27, 46)
-                .CubicTo(23, 22, 36, 13, 50, 13)
-                .CubicTo(66, 13, 78, 22, 73, 46)
-                .LineTo(71.2f, 46)
-                .CubicTo(71, 36, 68, 30, 64, 30)
-                .CubicTo(56, 30, 44, 40, 32, 41)
-                .LineTo(28.8f, 46)
-                .Close();
-            break;
-        case Hair::turban:
-        case Hair::hijab:
-            return;
+    if (*shape.temples != '\0') {
+        const Path side = ParsePath(shape.temples);
+        Fill(side, hair);
+        Fill(Mirrored(side), hair);
     }
-    Fill(front, hair);
-    // A soft sheen on the crown, so a flat colour still reads as hair.
-    Arc(50, 34, 15, 215, 265, 2.2f, hair.Lighter(0.18f).WithAlpha(0.7f));
+    if (shape.detail == HairDetail::shine) {
+        Ellipse(43, 25, 7, 3.5f, Rgba{255, 255, 255, 60});
+    }
+    if (*shape.front == '\0') {
+        return;
+    }
+    Fill(HairPath(shape.front, shape.frontCurls),
+         shape.frontAlpha < 1.0f ? hair.WithAlpha(shape.frontAlpha) : hair);
+    if (shape.detail == HairDetail::locs) {
+        for (int i = 0; i < 7; ++i) {
+            const float x = 32 + i * 6.0f;
+            Line(x, 30 - std::abs(x - 50) * 0.1f, x + (x - 50) * 0.12f,
+                 17 + std::abs(x - 50) * 0.3f, 1.2f, HairShade());
+        }
+    }
+    if (shape.hasSheen) {
+        Arc(50, 34, 15, 215, 265, 2.2f, hair.Lighter(0.18f).WithAlpha(0.7f));
+    }
 }
 
 void FaceDrawer::Headwear() {
@@ -876,18 +897,21 @@ std::string PortraitArtist::Name(int sex, int age, int ethnicity, int index) {
            std::to_string(index);
 }
 
+ArtPiece PortraitArtist::Draw(int sex, int age, int ethnicity, int index) {
+    ArtPiece piece{Name(sex, age, ethnicity, index), Bitmap(kSize, kSize), std::nullopt};
+    Painter painter(piece.bitmap);
+    const Face face = MakeFace(sex, age, ethnicity, index);
+    FaceDrawer(painter, face).Draw();
+    return piece;
+}
+
 std::vector<ArtPiece> PortraitArtist::DrawAll() {
     std::vector<ArtPiece> pieces;
     for (int sex = 0; sex < 2; ++sex) {
         for (int age = 0; age < 2; ++age) {
             for (int ethnicity = 0; ethnicity < 2; ++ethnicity) {
                 for (int k = 0; k < kFacesPerGroup; ++k) {
-                    ArtPiece piece{Name(sex, age, ethnicity, k), Bitmap(kSize, kSize),
-                                   std::nullopt};
-                    Painter painter(piece.bitmap);
-                    const Face face = MakeFace(sex, age, ethnicity, k);
-                    FaceDrawer(painter, face).Draw();
-                    pieces.push_back(std::move(piece));
+                    pieces.push_back(Draw(sex, age, ethnicity, k));
                 }
             }
         }

@@ -19,6 +19,8 @@ public:
     static constexpr int kFacesPerGroup = 8;
 
     static std::vector<ArtPiece> DrawAll();
+    // One face, for a library that makes them when first needed; codes as for Name.
+    static ArtPiece Draw(int sex, int age, int ethnicity, int index);
     // "" for codes out of range (sex, age and ethnicity 0 or 1; index 0..kFacesPerGroup-1).
     static std::string Name(int sex, int age, int ethnicity, int index);
 };

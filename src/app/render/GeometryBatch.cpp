@@ -1,15 +1,52 @@
 #include "app/render/GeometryBatch.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace app {
 
+namespace {
+
+// FNV-1a's offset and a 64-bit mix, eight bytes at a time: a frame holds tens of thousands of
+// vertices and is hashed every frame.
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t MixBytes(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + i, 8);
+        h = Mix(h, v);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + i, size - i);
+    return Mix(h, tail ^ size);
+}
+
+}  // namespace
+
 GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
-    vertices_.reserve(4096);
-    indices_.reserve(8192);
+    vertices_.reserve(8192);
+    indices_.reserve(16384);
     SDL_RendererInfo info;
     isSoftware_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void GeometryBatch::Begin() {
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    runStart_ = 0;
+    runIndexStart_ = 0;
+    texture_ = nullptr;
+    hasClip_ = false;
 }
 
 void GeometryBatch::Use(SDL_Texture* texture) {
@@ -29,18 +66,17 @@ void GeometryBatch::SetClip(const SDL_Rect* clip) {
     if (clip) {
         clip_ = *clip;
     }
-    SDL_RenderSetClipRect(renderer_, clip);
 }
 
 int GeometryBatch::AddVertex(SDL_FPoint position, SDL_Color colour, SDL_FPoint uv) {
     vertices_.push_back({position, colour, uv});
-    return static_cast<int>(vertices_.size()) - 1;
+    return static_cast<int>(vertices_.size()) - 1 - runStart_;
 }
 
 void GeometryBatch::AddTriangle(int a, int b, int c) {
     // A game-made shape (a VertexWidget) may hold NaN; SDL must never see it.
     for (int i : {a, b, c}) {
-        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(i)].position;
+        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(runStart_ + i)].position;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             return;
         }
@@ -53,6 +89,15 @@ void GeometryBatch::AddTriangle(int a, int b, int c) {
 void GeometryBatch::AddQuad(int a, int b, int c, int d) {
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
+}
+
+GeometryBatch::Command GeometryBatch::StateCommand(Kind kind) const {
+    Command command;
+    command.kind = kind;
+    command.texture = texture_;
+    command.hasClip = hasClip_;
+    command.clip = hasClip_ ? clip_ : SDL_Rect{0, 0, 0, 0};
+    return command;
 }
 
 void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], SDL_FRect uv,
@@ -93,27 +138,26 @@ void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corner
             if (source.w <= 0 || source.h <= 0) {
                 return;
             }
-            SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
-            SDL_SetTextureAlphaMod(texture, colour.a);
+            Command command = StateCommand(Kind::Copy);
+            command.texture = texture;
+            command.source = source;
+            command.colour = colour;
             if (!isMirrored && std::fabs(wy) < 1e-3f * width && wx > 0.0f) {
                 // Upright: edges on whole pixels, so that the pieces of a nine-sliced panel
                 // meet without a gap or a seam.
                 const float left = std::round(a.x);
                 const float top = std::round(a.y);
-                const SDL_FRect target{left, top, std::round(c.x) - left, std::round(c.y) - top};
-                SDL_RenderCopyF(renderer_, texture, &source, &target);
+                command.target = {left, top, std::round(c.x) - left, std::round(c.y) - top};
             } else {
                 const float cx = (a.x + c.x) * 0.5f;
                 const float cy = (a.y + c.y) * 0.5f;
-                const SDL_FRect target{cx - width * 0.5f, cy - height * 0.5f, width, height};
-                const double angle = std::atan2(wy, wx) * 180.0 / 3.14159265358979;
+                command.kind = Kind::CopyTurned;
+                command.target = {cx - width * 0.5f, cy - height * 0.5f, width, height};
+                command.angle = std::atan2(wy, wx) * 180.0 / 3.14159265358979;
                 // A mirrored quad is the upright picture flipped top to bottom, then turned.
-                SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
-                                  isMirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                command.isFlipped = isMirrored;
             }
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-            ++drawCalls_;
+            commands_.push_back(command);
             return;
         }
     }
@@ -126,14 +170,77 @@ void GeometryBatch::AddImageQuad(SDL_Texture* texture, const SDL_FPoint (&corner
 }
 
 void GeometryBatch::Flush() {
-    if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, texture_, vertices_.data(),
-                           static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
-        ++drawCalls_;
+    const int indexCount = static_cast<int>(indices_.size()) - runIndexStart_;
+    const int vertexCount = static_cast<int>(vertices_.size()) - runStart_;
+    if (indexCount > 0) {
+        Command command = StateCommand(Kind::Geometry);
+        command.firstVertex = runStart_;
+        command.vertexCount = vertexCount;
+        command.firstIndex = runIndexStart_;
+        command.indexCount = indexCount;
+        commands_.push_back(command);
+        runStart_ = static_cast<int>(vertices_.size());
+    } else {
+        // An empty run (every triangle held NaN) leaves nothing behind.
+        vertices_.resize(static_cast<std::size_t>(runStart_));
     }
-    vertices_.clear();
-    indices_.clear();
+    runIndexStart_ = static_cast<int>(indices_.size());
+}
+
+std::uint64_t GeometryBatch::Fingerprint() const {
+    std::uint64_t h = kHashStart;
+    for (const Command& c : commands_) {
+        h = Mix(h, static_cast<std::uint64_t>(c.kind));
+        h = Mix(h, reinterpret_cast<std::uintptr_t>(c.texture));
+        h = Mix(h, c.hasClip);
+        h = MixBytes(h, &c.clip, sizeof c.clip);
+        if (c.kind == Kind::Geometry) {
+            h = MixBytes(h, vertices_.data() + c.firstVertex,
+                         static_cast<std::size_t>(c.vertexCount) * sizeof(SDL_Vertex));
+            h = MixBytes(h, indices_.data() + c.firstIndex,
+                         static_cast<std::size_t>(c.indexCount) * sizeof(int));
+        } else {
+            h = MixBytes(h, &c.source, sizeof c.source);
+            h = MixBytes(h, &c.target, sizeof c.target);
+            h = MixBytes(h, &c.angle, sizeof c.angle);
+            h = MixBytes(h, &c.colour, sizeof c.colour);
+            h = Mix(h, c.isFlipped);
+        }
+    }
+    return h;
+}
+
+void GeometryBatch::Submit() {
+    bool hasClip = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const Command& c : commands_) {
+        if (c.hasClip != hasClip || (hasClip && !SDL_RectEquals(&c.clip, &clip))) {
+            hasClip = c.hasClip;
+            clip = c.clip;
+            SDL_RenderSetClipRect(renderer_, hasClip ? &clip : nullptr);
+        }
+        switch (c.kind) {
+            case Kind::Geometry:
+                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex,
+                                   c.vertexCount, indices_.data() + c.firstIndex, c.indexCount);
+                break;
+            case Kind::Copy:
+            case Kind::CopyTurned:
+                SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+                SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+                if (c.kind == Kind::Copy) {
+                    SDL_RenderCopyF(renderer_, c.texture, &c.source, &c.target);
+                } else {
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.source, &c.target, c.angle, nullptr,
+                                      c.isFlipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                }
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace app

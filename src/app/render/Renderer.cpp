@@ -70,24 +70,22 @@ DrawList::Spaces Renderer::MapSpaces(engine::Scene& scene, int width, int height
 }
 
 void Renderer::Draw(engine::Scene& scene) {
-    int width = 0;
-    int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+    Prepare(scene);
+    Submit();
+}
+
+void Renderer::Prepare(engine::Scene& scene) {
+    isPrepared_ = false;
+    batch_.Begin();
+    if (SDL_GetRendererOutputSize(renderer_, &width_, &height_) != 0 || width_ <= 0 ||
+        height_ <= 0) {
         return;
     }
-    SDL_Color background;
-    const DrawList::Spaces spaces = MapSpaces(scene, width, height, background);
+    isPrepared_ = true;
+    const DrawList::Spaces spaces = MapSpaces(scene, width_, height_, background_);
+    viewport_ = spaces.viewport;
     text_.BeginFrame();
     widgets_.SetTextScale(engine::DisplayPreferences::TextScale(scene.Preferences()));
-    batch_.ResetStats();
-
-    batch_.SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer_, &spaces.viewport);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     list_.Build(scene, spaces);
     const engine::Entity* focused = focus_.Get();
@@ -103,10 +101,36 @@ void Renderer::Draw(engine::Scene& scene) {
         }
     }
     batch_.Flush();
-    batch_.SetClip(nullptr);
     stats_.items = static_cast<int>(list_.Items().size());
     stats_.drawCalls = batch_.DrawCalls();
     stats_.cachedTexts = text_.Size();
+}
+
+std::uint64_t Renderer::Fingerprint() const {
+    std::uint64_t h = batch_.Fingerprint();
+    for (std::uint64_t v :
+         {std::uint64_t{isPrepared_}, std::uint64_t(width_), std::uint64_t(height_),
+          std::uint64_t(viewport_.x), std::uint64_t(viewport_.y), std::uint64_t(viewport_.w),
+          std::uint64_t(viewport_.h),
+          std::uint64_t(background_.r) << 16 | std::uint64_t(background_.g) << 8 | background_.b,
+          text_.MadeCount(), textures_.MadeCount()}) {
+        h = (h ^ v) * 0x100000001b3ull;
+    }
+    return h;
+}
+
+void Renderer::Submit() {
+    if (!isPrepared_) {
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+    SDL_RenderFillRect(renderer_, &viewport_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batch_.Submit();
 }
 
 void Renderer::DrawNote(const std::string& text, float alpha) {
@@ -147,6 +171,8 @@ void Renderer::DrawNote(const std::string& text, float alpha) {
     const engine::Rect pill{{(engine::Input::kReferenceWidth - textWidth) * 0.5f - padding, 56.0f},
                             {textWidth + 2.0f * padding, pillHeight}};
     item.clip = {0, 0, width, height};
+    // Drawn at once over what was submitted: the frame's recording is done with.
+    batch_.Begin();
     batch_.SetClip(&item.clip);
     shapes_.FillRoundedRect(item.toPixels, pill, pillHeight * 0.5f,
                             {Palette::panelDark.r, Palette::panelDark.g, Palette::panelDark.b,
@@ -154,7 +180,7 @@ void Renderer::DrawNote(const std::string& text, float alpha) {
     const engine::Rect line{{pill.min.x + padding, pill.min.y}, {textWidth, pillHeight}};
     widgets_.DrawText(item, line, text, style);
     batch_.Flush();
-    batch_.SetClip(nullptr);
+    batch_.Submit();
 }
 
 }  // namespace app

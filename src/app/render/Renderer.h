@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/render/DrawList.h"
@@ -27,6 +28,10 @@ class FontLibrary;
 // bars and the camera's background, the world under the main camera, then the screen canvases,
 // in the order the pointer sees them. It does not present: the window (or the offscreen canvas)
 // does. Nothing it draws changes the scene.
+//
+// A frame is worked out first (Prepare: the draw list, the texts, every triangle) and drawn
+// after (Submit). Its fingerprint in between tells an unchanged frame from a new one, so the
+// window can leave the screen as it is.
 class Renderer {
 public:
     // World entities measure in world units; text, borders and line widths are given in
@@ -36,7 +41,12 @@ public:
 
     Renderer(SDL_Renderer* renderer, const ArtLibrary& art, FontLibrary& fonts);
 
+    // Prepare and Submit.
     void Draw(engine::Scene& scene);
+    void Prepare(engine::Scene& scene);
+    // What the prepared frame shows: the same for frames that look the same.
+    std::uint64_t Fingerprint() const;
+    void Submit();
 
     // How much larger than their own size the labels of the last frame were drawn: Draw follows
     // the player's larger-text setting in the scene's preferences, frame by frame.
@@ -71,6 +81,11 @@ private:
     engine::Input geometry_;  // only its screen mapping: the letterbox of the output size
     engine::Handle<engine::Entity> focus_;
     Stats stats_;
+    bool isPrepared_ = false;
+    SDL_Color background_{0, 0, 0, 255};
+    SDL_Rect viewport_{0, 0, 0, 0};
+    int width_ = 0;
+    int height_ = 0;
 };
 
 }  // namespace app

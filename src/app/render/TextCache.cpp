@@ -73,6 +73,7 @@ const TextCache::Image& TextCache::GetLine(const std::string& text, int fontPixe
 const TextCache::Image& TextCache::Store(std::string key, const std::vector<std::string>& lines,
                                          int fontPixels, bool bold, engine::TextAlign align,
                                          bool isShortened) {
+    ++madeCount_;
     Entry entry;
     entry.key = key;
     entry.lastUsed = frame_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -27,7 +28,7 @@ public:
     };
 
     TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t maxEntries = 768,
-              std::size_t maxPixels = 24u << 20);
+              std::size_t maxPixels = 4u << 20);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
@@ -41,6 +42,8 @@ public:
     void BeginFrame() { ++frame_; }
 
     std::size_t Size() const { return entries_.size(); }
+    // Texts drawn into textures so far: a new texture may reuse a freed one's address.
+    std::uint64_t MadeCount() const { return madeCount_; }
     FontLibrary& Fonts() { return fonts_; }
 
 private:
@@ -62,6 +65,7 @@ private:
     std::size_t maxPixels_;
     std::size_t pixels_ = 0;
     long long frame_ = 0;
+    std::uint64_t madeCount_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

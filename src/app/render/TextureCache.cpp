@@ -73,6 +73,9 @@ const TextureCache::Texture* TextureCache::Find(const std::string& name) {
     }
     const Bitmap* bitmap = art_.Find(name);
     const Texture* texture = bitmap ? Upload(name, *bitmap) : nullptr;
+    if (texture) {
+        art_.Release(name);
+    }
     if (!texture) {
         missing_[name] = true;
     }
@@ -106,6 +109,7 @@ const TextureCache::Texture* TextureCache::Upload(const std::string& key, const 
     SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++madeCount_;
     Entry entry;
     entry.texture = {texture.get(), bitmap.Width(), bitmap.Height(), kPad};
     entry.owner = std::move(texture);

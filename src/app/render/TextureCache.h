@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +35,7 @@ public:
     // The stretch borders of a nine-sliced picture; nullptr for the others.
     const NineSlice* NineSliceOf(const std::string& name) const;
     std::size_t Size() const { return textures_.size(); }
+    std::uint64_t MadeCount() const { return madeCount_; }
 
 private:
     struct Entry {
@@ -46,6 +48,7 @@ private:
     const ArtLibrary& art_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, bool> missing_;
+    std::uint64_t madeCount_ = 0;
 };
 
 }  // namespace app

@@ -123,9 +123,11 @@ void SponsorAdvertService::Update(float dt) {
             return;
         }
         RefreshCountdown();
+        runtime_.CurrentScene().RequestFrame();
         return;
     }
     if (!isLoaded_) {
+        runtime_.CurrentScene().RequestFrame();
         loading_ += dt;
         if (loading_ >= loadTime) {
             isLoaded_ = true;

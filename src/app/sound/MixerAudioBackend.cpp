@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,10 +49,18 @@ MixerAudioBackend::MixerAudioBackend(LogSink log) : log(std::move(log)) {
     Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kEffectChannels - 1, kEffectGroup);
     voiceOnChannel.assign(kVoiceChannels, 0);
     library = std::make_unique<SoundLibrary>();
+    // The music is written now, while the player looks at the first screen; when it is done
+    // the window is woken (it may be asleep) to start whatever waits for it.
+    library->StartMusic([] {
+        SDL_Event ready{};
+        ready.type = SDL_USEREVENT;
+        SDL_PushEvent(&ready);
+    });
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
     if (isMixerOpen) {
+        library.reset();
         Mix_HaltChannel(-1);
         chunks.clear();
         Mix_CloseAudio();
@@ -63,6 +72,46 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 bool MixerAudioBackend::IsAvailable() const {
     return isMixerOpen;
+}
+
+void MixerAudioBackend::Update() {
+    if (waiting.empty() || library->IsMusicPending()) {
+        return;
+    }
+    std::vector<Waiting> ready;
+    ready.swap(waiting);
+    for (const Waiting& w : ready) {
+        Mix_Chunk* chunk = ChunkFor(w.clip);
+        if (chunk == nullptr || !Play(w.channel, chunk, w.clip, w.loop)) {
+            voiceOnChannel[static_cast<std::size_t>(w.channel)] = 0;
+        }
+    }
+}
+
+const MixerAudioBackend::Waiting* MixerAudioBackend::WaitingOn(int channel) const {
+    for (const Waiting& w : waiting) {
+        if (w.channel == channel) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+int MixerAudioBackend::FreeVoiceChannel() const {
+    for (int channel = 0; channel < kVoiceChannels; ++channel) {
+        if (Mix_Playing(channel) == 0 && WaitingOn(channel) == nullptr) {
+            return channel;
+        }
+    }
+    return -1;
+}
+
+bool MixerAudioBackend::Play(int channel, Mix_Chunk* chunk, const std::string& clip, bool loop) {
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log(std::string("Sound: \"") + clip + "\" would not play (" + Mix_GetError() + ").");
+        return false;
+    }
+    return true;
 }
 
 void MixerAudioBackend::PlayEffect(const std::string& clip, float volume) {
@@ -82,11 +131,13 @@ void MixerAudioBackend::PlayEffect(const std::string& clip, float volume) {
 }
 
 int MixerAudioBackend::StartVoice(const std::string& clip, float volume, bool loop) {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (chunk == nullptr) {
+    const bool isWaiting = isMixerOpen && SoundLibrary::IsKnown(clip) &&
+                           clip.rfind("music/", 0) == 0 && library->IsMusicPending();
+    Mix_Chunk* chunk = isWaiting ? nullptr : ChunkFor(clip);
+    if (chunk == nullptr && !isWaiting) {
         return 0;
     }
-    const int channel = Mix_GroupAvailable(kVoiceGroup);
+    const int channel = FreeVoiceChannel();
     if (channel < 0) {
         if (!isVoiceShortageReported) {
             isVoiceShortageReported = true;
@@ -96,11 +147,13 @@ int MixerAudioBackend::StartVoice(const std::string& clip, float volume, bool lo
         return 0;
     }
     Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-        Log(std::string("Sound: \"") + clip + "\" would not play (" + Mix_GetError() + ").");
+    if (!isWaiting && !Play(channel, chunk, clip, loop)) {
         return 0;
     }
     const int voice = nextVoice++;
+    if (isWaiting) {
+        waiting.push_back({voice, channel, clip, loop});
+    }
     voiceOnChannel[channel] = voice;
     return voice;
 }
@@ -112,6 +165,9 @@ void MixerAudioBackend::StopVoice(int voice) {
     }
     Mix_HaltChannel(channel);
     voiceOnChannel[channel] = 0;
+    waiting.erase(std::remove_if(waiting.begin(), waiting.end(),
+                                 [voice](const Waiting& w) { return w.voice == voice; }),
+                  waiting.end());
 }
 
 void MixerAudioBackend::SetVoiceVolume(int voice, float volume) {
@@ -123,7 +179,7 @@ void MixerAudioBackend::SetVoiceVolume(int voice, float volume) {
 
 bool MixerAudioBackend::IsVoicePlaying(int voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && (Mix_Playing(channel) != 0 || WaitingOn(channel) != nullptr);
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const std::string& clip) {

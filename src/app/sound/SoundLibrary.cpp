@@ -397,6 +397,40 @@ bool SoundLibrary::IsKnown(const std::string& name) {
     return false;
 }
 
+SoundLibrary::~SoundLibrary() {
+#if CAPSTAKE_THREADS
+    if (worker.joinable()) {
+        worker.join();
+    }
+#endif
+}
+
+void SoundLibrary::StartMusic(std::function<void()> onReady) {
+#if CAPSTAKE_THREADS
+    if (isMusicBuilt || worker.joinable()) {
+        return;
+    }
+    worker = std::thread([this, onReady = std::move(onReady)] {
+        workerTracks = ComposeMusic();
+        isWorkerDone = true;
+        if (onReady) {
+            onReady();
+        }
+    });
+#else
+    (void)onReady;
+#endif
+}
+
+bool SoundLibrary::IsMusicPending() {
+    CollectMusic(false);
+#if CAPSTAKE_THREADS
+    return worker.joinable();
+#else
+    return false;
+#endif
+}
+
 const Clip* SoundLibrary::Find(const std::string& name) {
     auto found = clips.find(name);
     if (found == clips.end() && !isMusicBuilt && name.rfind("music/", 0) == 0 && IsKnown(name)) {
@@ -410,10 +444,40 @@ bool SoundLibrary::IsMusicBuilt() const {
     return isMusicBuilt;
 }
 
-void SoundLibrary::BuildMusic() {
+std::vector<Clip> SoundLibrary::ComposeMusic() {
+    std::vector<Clip> tracks;
     for (int track = 0; track < MusicComposer::TrackCount(); ++track) {
-        clips["music/" + std::to_string(track)] =
-            MusicComposer(MusicComposer::PlanFor(track)).Compose();
+        tracks.push_back(MusicComposer(MusicComposer::PlanFor(track)).Compose());
+    }
+    return tracks;
+}
+
+void SoundLibrary::CollectMusic(bool wait) {
+#if CAPSTAKE_THREADS
+    if (!worker.joinable() || (!wait && !isWorkerDone)) {
+        return;
+    }
+    worker.join();
+    for (std::size_t track = 0; track < workerTracks.size(); ++track) {
+        clips["music/" + std::to_string(track)] = std::move(workerTracks[track]);
+    }
+    workerTracks.clear();
+    isMusicBuilt = true;
+#else
+    (void)wait;
+#endif
+}
+
+void SoundLibrary::BuildMusic() {
+#if CAPSTAKE_THREADS
+    if (worker.joinable()) {
+        CollectMusic(true);
+        return;
+    }
+#endif
+    std::vector<Clip> tracks = ComposeMusic();
+    for (std::size_t track = 0; track < tracks.size(); ++track) {
+        clips["music/" + std::to_string(track)] = std::move(tracks[track]);
     }
     isMusicBuilt = true;
 }

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "app/AppIcon.h"
 #include "app/art/AppIconArtist.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr float kLongestFrame = 0.1f;  // seconds; a stall never becomes one giant step
 constexpr float kPacedFrame = 1.0f / 60.0f;
+// The longest single wait while asleep: a stop signal does not end SDL's wait for events.
+constexpr int kLongestWaitMs = 250;
 constexpr std::uint64_t kNoteMilliseconds = 4000;
 constexpr std::uint64_t kNoteFadeMilliseconds = 600;
 constexpr int kWindowIconSize = 64;
@@ -62,6 +66,11 @@ WindowApp::WindowApp(engine::Runtime& runtime, const Options& options, std::stri
     : runtime_(runtime), options_(options), dataFolder_(std::move(dataFolder)) {}
 
 WindowApp::~WindowApp() {
+    if (options_.isFrameStats && openCounter_ != 0) {
+        const double wall = static_cast<double>(SDL_GetPerformanceCounter() - openCounter_) /
+                            static_cast<double>(SDL_GetPerformanceFrequency());
+        std::fputs(stats_.Report(wall).c_str(), stderr);
+    }
     if (window_) {
         SaveWindowPlace();
     }
@@ -137,7 +146,8 @@ bool WindowApp::Open(std::string& error) {
     // SDL starts with text input on; the game asks for it only while a name is being typed.
     SDL_StopTextInput();
 
-    art_ = std::make_unique<ArtLibrary>();
+    // The window's renderer is the library's only one: a picture made a texture is let go.
+    art_ = std::make_unique<ArtLibrary>(true);
     fonts_ = std::make_unique<FontLibrary>();
     if (!fonts_->IsReady()) {
         Say(fonts_->Error() + " The game runs without its text until a font is installed.");
@@ -156,6 +166,7 @@ bool WindowApp::Open(std::string& error) {
 
     SyncScreenSize();
     lastCounter_ = SDL_GetPerformanceCounter();
+    openCounter_ = lastCounter_;
     return true;
 }
 
@@ -163,18 +174,22 @@ bool WindowApp::RunOneFrame() {
     if (isDone_ || !window_) {
         return false;
     }
+    Rest();
     if (StopSignal::IsRaised()) {
         runtime_.Quit();
     }
     PumpEvents();
+    audio_->Update();
     if (runtime_.IsQuitting()) {
         isDone_ = true;
         return false;
     }
     if (isMinimised_) {
         // Nothing is shown, so nothing is stepped: the game is paused until it comes back.
-        SDL_Delay(20);
+        SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
         lastCounter_ = SDL_GetPerformanceCounter();
+        sleptSeconds_ = 0.0;
+        isShown_ = false;
         return true;
     }
     SyncScreenSize();
@@ -300,10 +315,15 @@ void WindowApp::HandleWindowEvent(const SDL_Event& e) {
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             SyncScreenSize();
+            isShown_ = false;
             TrackWindowedPlace();
             return;
         case SDL_WINDOWEVENT_MOVED:
             TrackWindowedPlace();
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The desktop lost what was on screen; the next frame is drawn whatever it shows.
+            isShown_ = false;
             return;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -364,28 +384,77 @@ void WindowApp::SyncTextInput() {
     }
 }
 
+void WindowApp::Rest() {
+    if (isIdle_) {
+        Sleep();
+        return;
+    }
+    // Nothing else may hold the loop to the display (no vsync, or a virtual display that
+    // ignores it): what is left of a 60 Hz frame is spent waiting, an event ends it early.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed =
+        static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+    if (elapsed < kPacedFrame) {
+        const int ms = static_cast<int>((kPacedFrame - elapsed) * 1000.0);
+        if (ms > 0) {
+            SDL_WaitEventTimeout(nullptr, ms);
+        }
+    }
+}
+
+void WindowApp::Sleep() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double now = runtime_.Clock().Time();
+    const double wake = runtime_.NextFrameWanted();
+    const double wait = std::isinf(wake) ? std::numeric_limits<double>::infinity() : wake - now;
+    while (!StopSignal::IsRaised()) {
+        const double slept = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (slept >= wait) {
+            break;
+        }
+        const double left = std::min(wait - slept, kLongestWaitMs / 1000.0);
+        if (SDL_WaitEventTimeout(nullptr,
+                                 std::max(1, static_cast<int>(std::ceil(left * 1000.0))))) {
+            break;
+        }
+    }
+    const double slept = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    sleptSeconds_ += slept;
+    stats_.AddIdle(slept);
+}
+
 float WindowApp::TakeFrameTime() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - lastCounter_) / frequency;
-    if (!hasVsync_ && elapsed < kPacedFrame) {
-        // Without vsync, nothing holds the loop to the display: rest for the rest of the frame
-        // instead of drawing hundreds of frames nobody sees.
-        SDL_Delay(static_cast<Uint32>((kPacedFrame - elapsed) * 1000.0));
-        now = SDL_GetPerformanceCounter();
-        elapsed = static_cast<double>(now - lastCounter_) / frequency;
-    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastCounter_) / frequency;
     lastCounter_ = now;
+    if (sleptSeconds_ > 0.0) {
+        // The time asleep passes without a frame; the frame that wakes is an ordinary one.
+        const double dt = std::min(elapsed, static_cast<double>(kPacedFrame));
+        runtime_.Clock().Skip(elapsed - dt);
+        sleptSeconds_ = 0.0;
+        return static_cast<float>(dt);
+    }
     return std::clamp(static_cast<float>(elapsed), 0.0f, kLongestFrame);
 }
 
 void WindowApp::DrawAndPresent() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     engine::Scene& scene = runtime_.CurrentScene();
     const engine::FocusNavigator* navigator = scene.Find<engine::FocusNavigator>();
     renderer_->SetFocusHighlight(navigator ? navigator->FocusedEntity() : nullptr);
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
-    renderer_->Draw(scene);
+    renderer_->Prepare(scene);
+    const std::uint64_t fingerprint = renderer_->Fingerprint();
+    const std::uint64_t noteShownFor = SDL_GetTicks64() - noteShownAt_;
+    const bool isNoteShown = !note_.empty() && noteShownFor < kNoteMilliseconds;
+    // A screenshot reads the drawn frame back, so a frame that takes one is drawn; a fading note
+    // is drawn again every frame.
+    const bool isDrawn = !isShown_ || fingerprint != shownFingerprint_ || isNoteShown ||
+                         isScreenshotAsked_ || scene.Routines().IsAnyWaitingForEndOfFrame();
+    if (isDrawn) {
+        renderer_->Submit();
+    }
     if (isScreenshotAsked_) {
         TakeScreenshot();
     }
@@ -394,14 +463,26 @@ void WindowApp::DrawAndPresent() {
     services_->screenCapture.BeginDrawnFrame();
     runtime_.FinishFrame();
     services_->screenCapture.EndDrawnFrame();
-    // The note goes over the finished frame, so that no screenshot shows it.
-    const std::uint64_t shownFor = SDL_GetTicks64() - noteShownAt_;
-    if (!note_.empty() && shownFor < kNoteMilliseconds) {
-        const std::uint64_t left = kNoteMilliseconds - shownFor;
-        renderer_->DrawNote(note_, std::min(1.0f, static_cast<float>(left) /
-                                                      static_cast<float>(kNoteFadeMilliseconds)));
+    const Uint64 drawn = SDL_GetPerformanceCounter();
+    stats_.AddFrame(static_cast<double>(drawn - lastCounter_) / frequency);
+    if (isDrawn) {
+        // The note goes over the finished frame, so that no screenshot shows it; the screen
+        // then holds more than the frame, and the frame after it is drawn again.
+        if (isNoteShown) {
+            const std::uint64_t left = kNoteMilliseconds - noteShownFor;
+            renderer_->DrawNote(note_,
+                                std::min(1.0f, static_cast<float>(left) /
+                                                   static_cast<float>(kNoteFadeMilliseconds)));
+        }
+        SDL_RenderPresent(sdlRenderer_);
+        stats_.AddPresent(static_cast<double>(SDL_GetPerformanceCounter() - drawn) / frequency);
+        stats_.MarkFirstPresent();
+        shownFingerprint_ = fingerprint;
+        isShown_ = !isNoteShown;
     }
-    SDL_RenderPresent(sdlRenderer_);
+    // Asleep from here while nothing moves and nothing changed on screen; a scene loaded at
+    // the end of the frame is drawn first.
+    isIdle_ = !isDrawn && runtime_.NextFrameWanted() > runtime_.Clock().Time();
 }
 
 bool WindowApp::WriteFrame(const std::string& path, std::string& error) {

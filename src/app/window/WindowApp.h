@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/window/FrameStats.h"
 #include "app/window/WindowGeometry.h"
 #include "engine/stores/DisplayPreferences.h"
 
@@ -35,6 +36,11 @@ class DesktopServices;
 // The runtime is the caller's and must outlive the window; its scene list should be registered
 // and the first scene loaded before the first frame. Closing the window, SIGINT or SIGTERM
 // ends the game through Runtime::Quit, after which RunOneFrame returns false.
+//
+// Frames come at most 60 times a second. While nothing moves (see Runtime::NextFrameWanted)
+// and the picture is the one on screen, the window sleeps until the player does something or
+// the next timed wait is over, and the time it slept passes the game clock without a frame.
+// A frame that looks like the one on screen is stepped but not drawn.
 class WindowApp {
 public:
     WindowApp(engine::Runtime& runtime, const Options& options, std::string dataFolder);
@@ -44,9 +50,10 @@ public:
 
     // False with a message that says what is missing (no display, no renderer).
     bool Open(std::string& error);
-    // One frame: events in, step, draw, show. Never waits for the player. False once the game
-    // has ended.
+    // One frame: rest (the rest of a 60 Hz frame, or asleep while nothing moves), events in,
+    // step, draw, show. False once the game has ended.
     bool RunOneFrame();
+    const FrameStats& Stats() const { return stats_; }
 
     SDL_Window* Window() const { return window_; }
     // SDL's name for the renderer in use ("opengl", "software" ...), for a start-up line.
@@ -61,6 +68,8 @@ private:
     void UpdatePause();
     void SyncScreenSize();
     void SyncTextInput();
+    void Rest();
+    void Sleep();
     float TakeFrameTime();
     void DrawAndPresent();
     bool WriteFrame(const std::string& path, std::string& error);
@@ -91,7 +100,13 @@ private:
     std::unique_ptr<DesktopServices> services_;
 
     std::string rendererName_;
+    FrameStats stats_;
+    std::uint64_t openCounter_ = 0;
     std::uint64_t lastCounter_ = 0;
+    double sleptSeconds_ = 0.0;  // since the last frame
+    std::uint64_t shownFingerprint_ = 0;
+    bool isShown_ = false;  // the screen holds the frame of shownFingerprint_
+    bool isIdle_ = false;
     std::int64_t fingerId_ = -1;  // the finger that acts as the pointer, -1 for none
     bool isSoftware_ = false;
     bool hasVsync_ = false;

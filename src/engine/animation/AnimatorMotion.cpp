@@ -141,6 +141,9 @@ void AnimatorMotion::Prime() {
 void AnimatorMotion::OnLateUpdate() {
     ReadAnimator();
     Advance(GetScene().Clock().DeltaTime());
+    if (IsMoving()) {
+        GetScene().RequestFrame();
+    }
 }
 
 void AnimatorMotion::ReadAnimator() {

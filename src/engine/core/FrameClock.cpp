@@ -8,6 +8,12 @@ void FrameClock::Advance(float dt) {
     ++frameCount_;
 }
 
+void FrameClock::Skip(double seconds) {
+    if (seconds > 0.0) {
+        time_ += seconds;
+    }
+}
+
 void FrameClock::Reset() {
     time_ = 0.0;
     deltaTime_ = 0.0f;

@@ -7,6 +7,10 @@ class FrameClock {
 public:
     // Starts a new frame that lasts dt seconds; time is the total including this frame.
     void Advance(float dt);
+    // Time that passes without a frame: the window waited for the player with nothing moving.
+    // The next frame's step stays a frame long, so nothing that counts frame time (a held
+    // press, a countdown) sees the wait.
+    void Skip(double seconds);
     void Reset();
 
     double Time() const { return time_; }

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/FrameClock.h"
 
@@ -20,6 +21,32 @@ RoutineScheduler::~RoutineScheduler() {
 
 double RoutineScheduler::Now() const {
     return clock_.Time();
+}
+
+double RoutineScheduler::NextWake() const {
+    double wake = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (!e.handle || e.ownerLife.expired()) {
+            continue;
+        }
+        const auto& p = e.handle.promise();
+        if (p.wait == RoutineWait::Seconds) {
+            wake = std::min(wake, p.resumeAt);
+        } else {
+            return clock_.Time();
+        }
+    }
+    return wake;
+}
+
+bool RoutineScheduler::IsAnyWaitingForEndOfFrame() const {
+    for (const Entry& e : entries_) {
+        if (e.handle && !e.ownerLife.expired() &&
+            e.handle.promise().wait == RoutineWait::EndOfFrame) {
+            return true;
+        }
+    }
+    return false;
 }
 
 long long RoutineScheduler::Frame() const {

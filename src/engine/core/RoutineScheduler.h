@@ -29,6 +29,11 @@ public:
     // Destroys the routines whose owners have been torn down.
     void DropOrphans();
 
+    // The game time at which a routine next needs a frame: Now() or earlier while one waits for
+    // the next frame or the end of this one, infinity when none waits at all.
+    double NextWake() const;
+    bool IsAnyWaitingForEndOfFrame() const;
+
     double Now() const;
     long long Frame() const;
     std::size_t Count() const { return entries_.size(); }

@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/audio/RecordingAudioBackend.h"
@@ -83,6 +84,7 @@ void Runtime::Load(int index) {
 
 void Runtime::StepFrame(float dt) {
     clock_.Advance(dt);
+    scene_->ClearFrameRequests();
     input_.BeginFrame();
     scene_->Pointer().Dispatch(*scene_);
     scene_->Update();
@@ -108,6 +110,14 @@ void Runtime::FinishFrame() {
 void Runtime::Frame(float dt) {
     StepFrame(dt);
     FinishFrame();
+}
+
+double Runtime::NextFrameWanted() {
+    const double now = clock_.Time();
+    if (input_.IsActive() || pendingScene_ >= 0 || scene_->HasAwakeBodies()) {
+        return now;
+    }
+    return std::min(scene_->RequestedFrameTime(), scene_->Routines().NextWake());
 }
 
 void Runtime::Pause(bool paused) {

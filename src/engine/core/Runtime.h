@@ -52,6 +52,12 @@ public:
     void FinishFrame();
     void Frame(float dt);
 
+    // The game time at which the game next needs a frame if the player does nothing: the
+    // current time (or earlier) while anything moves (input, a routine on the next frame, an
+    // awake body, a scene waiting to load, a mover that asked), the time of the earliest timed
+    // wait, or infinity when only the player can change what is shown.
+    double NextFrameWanted();
+
     void Pause(bool paused);
     void Quit();
     bool IsQuitting() const { return isQuitting_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/PointerDispatcher.h"
@@ -13,6 +14,7 @@ namespace engine {
 Scene::Scene(Runtime& runtime)
     : runtime_(runtime),
       routines_(runtime.Clock()),
+      requestedFrame_(std::numeric_limits<double>::infinity()),
       pointer_(std::make_unique<PointerDispatcher>()) {}
 
 Scene::~Scene() {
@@ -354,6 +356,22 @@ SaveStore& Scene::Saves() const {
 }
 PreferenceStore& Scene::Preferences() const {
     return runtime_.Preferences();
+}
+
+void Scene::RequestFrameAt(double time) {
+    requestedFrame_ = std::min(requestedFrame_, time);
+}
+
+void Scene::RequestFrame() {
+    RequestFrameAt(Clock().Time());
+}
+
+void Scene::ClearFrameRequests() {
+    requestedFrame_ = std::numeric_limits<double>::infinity();
+}
+
+bool Scene::HasAwakeBodies() const {
+    return physics_ && physics_->HasAwakeBodies();
 }
 
 PhysicsWorld& Scene::Physics() {

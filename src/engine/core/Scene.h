@@ -88,6 +88,17 @@ public:
     void SendCheckpoint();
 
     void StartRoutine(Routine routine, std::weak_ptr<const void> ownerLife);
+
+    // The window sleeps while nothing moves. What changes with time alone (a countdown, a
+    // caret's blink, a panel that closes by itself) asks, every frame while it waits, for the
+    // game time of the frame at which it next changes; RequestFrame asks for the next frame.
+    // The requests hold until the next frame starts.
+    void RequestFrameAt(double time);
+    void RequestFrame();
+    // The earliest time asked for (infinity for none).
+    double RequestedFrameTime() const { return requestedFrame_; }
+    void ClearFrameRequests();
+    bool HasAwakeBodies() const;
     RoutineScheduler& Routines() { return routines_; }
 
     // The platform the scene runs on.
@@ -144,6 +155,7 @@ private:
     mutable std::unordered_map<std::type_index, TypeCache> typeCaches_;
     std::vector<MissingPeer> missingPeers_;
     RoutineScheduler routines_;
+    double requestedFrame_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PointerDispatcher> pointer_;
 };

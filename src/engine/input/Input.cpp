@@ -29,6 +29,19 @@ void Input::FeedScroll(float amount) {
     pendingScroll_ += amount;
 }
 
+bool Input::IsActive() const {
+    if (!queue_.empty() || !pendingText_.empty() || pendingScroll_ != 0.0f || pointerHeld_ ||
+        pointerDown_ || pointerUp_ || !text_.empty() || scroll_ != 0.0f) {
+        return true;
+    }
+    for (std::size_t i = 0; i < keyHeld_.size(); ++i) {
+        if (keyHeld_[i] || keyDown_[i] || keyUp_[i]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Input::BeginFrame() {
     pointerDown_ = false;
     pointerUp_ = false;

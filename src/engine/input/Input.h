@@ -42,6 +42,8 @@ public:
     bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
     const std::string& TextThisFrame() const { return text_; }
     float ScrollThisFrame() const { return scroll_; }
+    // The player is busy: something is held, happened this frame or waits for the next one.
+    bool IsActive() const;
     // Marks a key as used up, so that one press is not taken by two listeners.
     void ConsumeKey(Key key) { keyDown_[Index(key)] = false; }
 

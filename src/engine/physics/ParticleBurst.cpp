@@ -43,6 +43,9 @@ void ParticleBurst::OnUpdate() {
     particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
+    if (IsPlaying()) {
+        GetScene().RequestFrame();
+    }
 }
 
 }  // namespace engine

@@ -40,4 +40,13 @@ int PhysicsWorld::BodyCount() const {
     return impl_->world.GetBodyCount();
 }
 
+bool PhysicsWorld::HasAwakeBodies() const {
+    for (const b2Body* b = impl_->world.GetBodyList(); b != nullptr; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

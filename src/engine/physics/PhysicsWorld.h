@@ -39,6 +39,8 @@ public:
     int StepsLastFrame() const;
     long long StepCount() const;
     int BodyCount() const;
+    // A body that still moves (Box2D puts resting bodies to sleep).
+    bool HasAwakeBodies() const;
 
     // The engine's physics components reach the simulation through this; its type is private.
     struct Impl;

@@ -1,12 +1,12 @@
 #include "engine/stores/SaveStore.h"
 
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/JsonFields.h"
 #include "engine/stores/StoreFile.h"
+#include "engine/stores/StoredEntities.h"
 
 namespace engine {
 
@@ -34,59 +34,6 @@ std::optional<RecordRef> RecordFrom(const json& v) {
                      StringField(v, "summary")};
 }
 
-// Components are keyed by type name; a second component of the same type on one entity is
-// "TypeName#2", a third "TypeName#3", in the order the template adds them.
-template <class Visit>
-void ForEachComponentKey(const Entity& entity, Visit visit) {
-    std::map<std::string, int> seen;
-    for (const auto& component : entity.Components()) {
-        std::string name = component->TypeName();
-        const int occurrence = ++seen[name];
-        if (occurrence > 1) {
-            name += "#" + std::to_string(occurrence);
-        }
-        visit(*component, name);
-    }
-}
-
-json ComponentFields(const Entity& entity, int& nonFinite) {
-    json out = json::object();
-    ForEachComponentKey(entity, [&](Component& component, const std::string& name) {
-        json fields = json::object();
-        JsonFieldWriter writer(fields);
-        component.VisitFields(writer);
-        nonFinite += writer.NonFiniteCount();
-        if (!fields.empty()) {
-            out[name] = std::move(fields);
-        }
-    });
-    return out;
-}
-
-// The template's own children, matched on load by name and, among siblings of one name, by
-// their order. Only children whose subtree holds some field are written.
-json ChildNodes(const Entity& entity, int& nonFinite) {
-    json out = json::array();
-    std::map<std::string, int> seen;
-    for (const auto& child : entity.Children()) {
-        const int nth = seen[child->Name()]++;
-        json components = ComponentFields(*child, nonFinite);
-        json children = ChildNodes(*child, nonFinite);
-        if (components.empty() && children.empty()) {
-            continue;
-        }
-        json node = {{"name", child->Name()}, {"components", std::move(components)}};
-        if (nth > 0) {
-            node["nth"] = nth;
-        }
-        if (!children.empty()) {
-            node["children"] = std::move(children);
-        }
-        out.push_back(std::move(node));
-    }
-    return out;
-}
-
 // Field names whose stored numbers the game could not use, each once.
 using OutOfRange = std::vector<std::string>;
 
@@ -94,22 +41,13 @@ void ReadComponentFields(Entity& entity, const json& components, OutOfRange& out
     if (!components.is_object()) {
         return;
     }
-    ForEachComponentKey(entity, [&](Component& component, const std::string& name) {
-        auto it = components.find(name);
+    for (std::size_t i = 0; i < entity.Components().size(); ++i) {
+        auto it = components.find(StoredEntities::ComponentKey(entity, i));
         if (it != components.end() && it->is_object()) {
             JsonFieldReader reader(*it, &outOfRange);
-            component.VisitFields(reader);
-        }
-    });
-}
-
-Entity* NthChildNamed(const Entity& entity, const std::string& name, int nth) {
-    for (const auto& child : entity.Children()) {
-        if (child->Name() == name && nth-- == 0) {
-            return child.get();
+            entity.Components()[i]->VisitFields(reader);
         }
     }
-    return nullptr;
 }
 
 void ReadChildNodes(Entity& entity, const json& nodes, OutOfRange& outOfRange) {
@@ -126,7 +64,7 @@ void ReadChildNodes(Entity& entity, const json& nodes, OutOfRange& outOfRange) {
         }
         auto nthIt = node.find("nth");
         const int nth = nthIt != node.end() && nthIt->is_number_integer() ? nthIt->get<int>() : 0;
-        Entity* child = NthChildNamed(entity, name->get<std::string>(), nth);
+        Entity* child = StoredEntities::NthChildNamed(entity, name->get<std::string>(), nth);
         if (!child) {
             continue;
         }
@@ -183,35 +121,29 @@ void SaveStore::SaveRecords(const std::string& key, const std::vector<RecordRef>
 }
 
 void SaveStore::SaveEntities(const std::string& key, const std::vector<Entity*>& entities) {
-    json list = json::array();
-    int nonFinite = 0;
-    for (Entity* entity : entities) {
-        if (!entity) {
-            list.push_back(nullptr);
-            continue;
-        }
-        if (entity->TemplateName().empty()) {
-            file_->ReportOnce("no template", key,
-                              "The list \"" + key + "\" holds \"" + entity->Name() +
-                                  "\", which was not made from a template; it is saved as an "
-                                  "empty place.");
-            list.push_back(nullptr);
-            continue;
-        }
-        json item = {{"template", entity->TemplateName()},
-                     {"components", ComponentFields(*entity, nonFinite)}};
-        json children = ChildNodes(*entity, nonFinite);
-        if (!children.empty()) {
-            item["children"] = std::move(children);
-        }
-        list.push_back(std::move(item));
+    auto* kept = static_cast<StoredEntities*>(file_->FindDeferred(key, StoreType::Entities));
+    std::unique_ptr<StoredEntities> made;
+    if (kept == nullptr) {
+        made = std::make_unique<StoredEntities>();
+        kept = made.get();
     }
+    int nonFinite = 0;
+    const bool isChanged = kept->Update(entities, nonFinite, [&](const Entity& entity) {
+        file_->ReportOnce("no template", key,
+                          "The list \"" + key + "\" holds \"" + entity.Name() +
+                              "\", which was not made from a template; it is saved as an "
+                              "empty place.");
+    });
     if (nonFinite > 0) {
         file_->ReportOnce(
             "non-finite", key,
             "A field in the list \"" + key + "\" was not a finite number and was saved as 0.");
     }
-    file_->Set(key, StoreType::Entities, std::move(list));
+    if (made) {
+        file_->SetDeferred(key, StoreType::Entities, std::move(made));
+    } else if (isChanged) {
+        file_->MarkChanged();
+    }
 }
 
 bool SaveStore::LoadFlag(const std::string& key, bool fallback) const {
@@ -269,6 +201,15 @@ std::optional<std::vector<RecordRef>> SaveStore::LoadRecords(const std::string& 
 
 std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& key, Scene& scene,
                                                             Entity* parent) const {
+    const auto reportUnknown = [&](const std::string& name) {
+        file_->ReportOnce("unknown template", key + '\n' + name,
+                          "The list \"" + key + "\" names the template \"" + name +
+                              "\", which the game no longer has; that entry was left out.");
+    };
+    if (const auto* kept =
+            static_cast<const StoredEntities*>(file_->FindDeferred(key, StoreType::Entities))) {
+        return kept->Instantiate(scene, parent, reportUnknown);
+    }
     const json* v = file_->Find(key, StoreType::Entities);
     if (!v || !v->is_array()) {
         return std::nullopt;
@@ -284,9 +225,7 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
         }
         const std::string& name = templateName->get_ref<const std::string&>();
         if (!scene.HasTemplate(name)) {
-            file_->ReportOnce("unknown template", key + '\n' + name,
-                              "The list \"" + key + "\" names the template \"" + name +
-                                  "\", which the game no longer has; that entry was left out.");
+            reportUnknown(name);
             out.push_back(nullptr);
             continue;
         }

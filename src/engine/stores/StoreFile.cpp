@@ -384,6 +384,9 @@ void StoreFile::Open() {
 }
 
 const nlohmann::json* StoreFile::Find(const std::string& key, StoreType type) {
+    if (deferred_.count(key) > 0) {
+        return nullptr;
+    }
     auto it = values_->find(key);
     if (it == values_->end()) {
         return nullptr;
@@ -412,9 +415,8 @@ bool StoreFile::Has(const std::string& key) const {
 void StoreFile::Set(const std::string& key, StoreType type, nlohmann::json value) {
     json entry = {{"type", TypeName(type)}, {"value", std::move(value)}};
     json& slot = (*values_)[key];
-    // An unchanged value leaves the file as it is, so pausing and resuming writes once; entity
-    // lists change every turn and are large, so comparing them would only cost time.
-    if (type != StoreType::Entities && slot == entry) {
+    // An unchanged value leaves the file as it is, so pausing and resuming writes once.
+    if (deferred_.erase(key) == 0 && slot == entry) {
         return;
     }
     slot = std::move(entry);
@@ -422,9 +424,22 @@ void StoreFile::Set(const std::string& key, StoreType type, nlohmann::json value
 }
 
 void StoreFile::Erase(const std::string& key) {
+    deferred_.erase(key);
     if (values_->erase(key) > 0) {
         isDirty_ = true;
     }
+}
+
+StoreFile::Deferred* StoreFile::FindDeferred(const std::string& key, StoreType type) const {
+    auto it = deferred_.find(key);
+    return it != deferred_.end() && it->second.first == type ? it->second.second.get() : nullptr;
+}
+
+void StoreFile::SetDeferred(const std::string& key, StoreType type,
+                            std::unique_ptr<Deferred> value) {
+    deferred_[key] = {type, std::move(value)};
+    (*values_)[key] = {{"type", TypeName(type)}, {"value", nullptr}};
+    isDirty_ = true;
 }
 
 double StoreFile::Finite(const std::string& key, double value) {
@@ -455,8 +470,15 @@ bool StoreFile::Flush() {
         return true;
     }
     std::string reason = "a damaged file that could not be moved aside is in its place";
+    // The deferred values are made JSON for the write only.
+    for (const auto& [key, deferred] : deferred_) {
+        deferred.second->ToJson((*values_)[key]["value"]);
+    }
     // Invalid UTF-8 in a string (a name cut mid-character) is replaced rather than refused.
     const std::string text = values_->dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    for (const auto& entry : deferred_) {
+        (*values_)[entry.first]["value"] = nullptr;
+    }
     if (isBlocked_ || !Write(text, reason)) {
         if (!isWriteFailing_) {
             Report("The " + label_ + " could not be written to " + path_ + " (" + reason +

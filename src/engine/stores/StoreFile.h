@@ -2,6 +2,7 @@
 
 // Private to the stores' .cpp files; only the JSON library's forward declarations come in here.
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,13 @@ enum class StoreType { Flag, Int, Float, String, Floats, Record, Records, Entiti
 // store is used, and a message says what happened.
 class StoreFile {
 public:
+    // A value kept in the game's own form, turned into JSON only when the file is written.
+    class Deferred {
+    public:
+        virtual ~Deferred() = default;
+        virtual void ToJson(nlohmann::json& out) const = 0;
+    };
+
     // path: the JSON file, or empty to keep everything in memory. label names the file in the
     // messages ("saved game", "settings").
     StoreFile(std::string path, std::string label);
@@ -37,6 +45,13 @@ public:
     // Marks the store dirty only when the stored value or its kind changes.
     void Set(const std::string& key, StoreType type, nlohmann::json value);
     void Erase(const std::string& key);
+    // The deferred value under key when it is of that kind (nullptr for none, or for a value
+    // read from the file and not set since, which Find gives).
+    Deferred* FindDeferred(const std::string& key, StoreType type) const;
+    // Puts a deferred value under key, replacing what was there.
+    void SetDeferred(const std::string& key, StoreType type, std::unique_ptr<Deferred> value);
+    // A deferred value was changed where it is kept: the file must be written again.
+    void MarkChanged() { isDirty_ = true; }
 
     // The value itself, or 0 when it is not finite; reported once per key.
     double Finite(const std::string& key, double value);
@@ -63,6 +78,8 @@ private:
     std::string path_;
     std::string label_;
     std::unique_ptr<nlohmann::json> values_;
+    // Deferred values; their entries in values_ hold the kind and a null value.
+    std::map<std::string, std::pair<StoreType, std::unique_ptr<Deferred>>> deferred_;
     std::vector<std::string> messages_;
     std::set<std::string> reported_;
     bool isDirty_ = false;

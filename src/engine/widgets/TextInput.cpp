@@ -73,6 +73,12 @@ void TextInput::OnUpdate() {
     if (!isFocused_) {
         return;
     }
+    // The caret shows for the first 0.55 s of every second of focus; the frame that turns it
+    // on or off is asked for.
+    const double t = GetScene().Clock().Time() - focusTime_;
+    const double intoSecond = std::fmod(t, 1.0);
+    GetScene().RequestFrameAt(GetScene().Clock().Time() - intoSecond +
+                              (intoSecond < 0.55 ? 0.55 : 1.0));
     Input& input = GetScene().GetInput();
     if (!input.TextThisFrame().empty()) {
         Insert(input.TextThisFrame());

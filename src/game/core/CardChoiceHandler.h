@@ -3,7 +3,8 @@
 namespace game {
 
 // Whoever owns the content of a side card (a story, a random or global event, a gauntlet step)
-// and settles its two answers. The card only knows which side was chosen.
+// and settles its two answers. The card only knows which side was chosen; its kind's handler
+// (CardKindHandler, itself one of these) passes the answer on.
 class CardChoiceHandler {
 public:
     virtual ~CardChoiceHandler() = default;

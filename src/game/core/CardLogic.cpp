@@ -12,10 +12,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "game/companies/Startup.h"
-#include "game/core/CardChoiceHandler.h"
 #include "game/core/GameLogic.h"
+#include "game/core/GlobalEventChoice.h"
+#include "game/core/OneAnswerChoice.h"
+#include "game/core/PitchChoice.h"
+#include "game/core/RandomEventChoice.h"
 #include "game/core/UI_InvestmentSlider.h"
-#include "game/core/UI_PitchDeck.h"
 #include "game/events/NoticeManager.h"
 #include "game/progression/UI_LevelUp.h"
 
@@ -38,10 +40,14 @@ engine::Vec2 StepToward(engine::Vec2 from, engine::Vec2 to, float maxStep) {
 
 }  // namespace
 
+CardLogic::CardLogic() = default;
+CardLogic::~CardLogic() = default;
+
 void CardLogic::VisitFields(engine::FieldVisitor& v) {
-    if (!v.IsReading()) {
-        std::string kind = KindName();
-        v.Field("kind", kind);
+    // The kind, by name and as its flag, is shown to a script; a card is never saved.
+    if (v.IsDump()) {
+        std::string kindName = KindName();
+        v.Field("kind", kindName);
     }
     v.Field("equityOnOffer", equityOnOffer);
     v.Field("costPercent", costPercent);
@@ -73,12 +79,13 @@ void CardLogic::VisitFields(engine::FieldVisitor& v) {
     v.Field("isGameOver", isGameOver);
     v.Field("newspaperActive", newspaperActive);
     v.Field("targetAngles", targetAngles);
-    v.Field("startupCard", startupCard);
-    v.Field("storyCard", storyCard);
-    v.Field("randomCard", randomCard);
-    v.Field("isGauntletCard", isGauntletCard);
-    v.Field("isGlobalEvent", isGlobalEvent);
-    if (!v.IsReading()) {
+    if (v.IsDump()) {
+        for (const CardKindInfo& row : kCardKinds) {
+            if (row.flag != nullptr) {
+                bool isOfKind = row.kind == kind;
+                v.Field(row.flag, isOfKind);
+            }
+        }
         std::vector<engine::Entity*> company;
         if (startupObject) {
             company.push_back(startupObject.Get());
@@ -87,23 +94,8 @@ void CardLogic::VisitFields(engine::FieldVisitor& v) {
     }
 }
 
-const char* CardLogic::KindName() const {
-    if (startupCard) {
-        return "pitch";
-    }
-    if (storyCard) {
-        return "story";
-    }
-    if (randomCard) {
-        return "random";
-    }
-    if (isGlobalEvent) {
-        return "global";
-    }
-    if (isGauntletCard) {
-        return "gauntlet";
-    }
-    return "";
+Startup* CardLogic::Company() const {
+    return startupObject ? startupObject->GetComponent<Startup>() : nullptr;
 }
 
 void CardLogic::OnCreate() {
@@ -141,7 +133,7 @@ engine::Routine CardLogic::DealCheck() {
 
 engine::Routine CardLogic::StartInfo() {
     co_await engine::WaitSeconds(0.1f);
-    if (startupCard) {
+    if (IsPitch()) {
         SetInvestInfo();
     }
     // Front pages belong to the main game; a card in a scene without them never waits for one.
@@ -151,46 +143,52 @@ engine::Routine CardLogic::StartInfo() {
     }
 }
 
-void CardLogic::AddPitch(engine::Entity& startupInfo, engine::Vec2 pos) {
-    startupCard = true;
-    startupObject = startupInfo.GetHandle();
+bool CardLogic::Fill(CardKind cardKind, engine::Vec2 pos,
+                     std::unique_ptr<CardKindHandler> handler) {
+    if (kind != CardKind::None || cardKind == CardKind::None || handler == nullptr) {
+        return false;
+    }
+    kind = cardKind;
+    handler_ = std::move(handler);
     startPos = pos;
+    return true;
 }
 
-void CardLogic::AddStory(const SO_StoryData* storyRef, engine::Vec2 pos,
-                         CardChoiceHandler& handler) {
-    storyCard = true;
-    story = storyRef;
-    storyController = &handler;
-    startPos = pos;
-    isLoaded = true;
+void CardLogic::AddPitch(engine::Entity& startupInfo, engine::Vec2 pos) {
+    if (Fill(CardKind::Pitch, pos, std::make_unique<PitchChoice>(*this))) {
+        startupObject = startupInfo.GetHandle();
+    }
+}
+
+void CardLogic::AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& owner) {
+    if (Fill(CardKind::Story, pos, std::make_unique<OneAnswerChoice>(*this, owner))) {
+        story = storyRef;
+        isLoaded = true;
+    }
 }
 
 void CardLogic::AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos,
-                          CardChoiceHandler& handler) {
-    randomCard = true;
-    randomEvent = randomRef;
-    randomEventManager = &handler;
-    startPos = pos;
+                          CardChoiceHandler& owner) {
+    if (Fill(CardKind::RandomEvent, pos, std::make_unique<RandomEventChoice>(*this, owner))) {
+        randomEvent = randomRef;
+    }
 }
 
 void CardLogic::AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos,
-                          CardChoiceHandler& handler) {
-    isGlobalEvent = true;
-    globalEvent = globalRef;
-    randomEventManager = &handler;
-    startPos = pos;
+                          CardChoiceHandler& owner) {
+    if (Fill(CardKind::GlobalEvent, pos, std::make_unique<GlobalEventChoice>(*this, owner))) {
+        globalEvent = globalRef;
+    }
 }
 
-void CardLogic::AddGauntlet(engine::Vec2 pos, CardChoiceHandler& board) {
-    isGauntletCard = true;
-    boardGame = &board;
-    startPos = pos;
-    isLoaded = true;
+void CardLogic::AddGauntlet(engine::Vec2 pos, CardChoiceHandler& owner) {
+    if (Fill(CardKind::Gauntlet, pos, std::make_unique<OneAnswerChoice>(*this, owner))) {
+        isLoaded = true;
+    }
 }
 
 void CardLogic::SetInvestInfo() {
-    Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr;
+    const Startup* startup = Company();
     if (startup == nullptr) {
         return;
     }
@@ -205,10 +203,15 @@ void CardLogic::OnUpdate() {
     }
     HandleHoldAndRelease();
     Travel();
-    if (startupCard) {
-        PitchGestures();
-    } else if (IsSideCard()) {
-        SideGestures();
+    switch (InfoOf(kind).gestures) {
+        case CardGestures::UpDown:
+            PitchGestures();
+            break;
+        case CardGestures::Sideways:
+            SideGestures();
+            break;
+        case CardGestures::None:
+            break;
     }
     isKeyReleaseFrame_ = false;
     if (isKeyDropPending_) {
@@ -320,32 +323,13 @@ void CardLogic::OnLateUpdate() {
 }
 
 void CardLogic::OpenPitch() {
-    if (startupCard) {
-        if (gameLogic != nullptr) {
-            gameLogic->OpenPitchCanvas();
-        }
-        if (isTutorialOverride) {
-            return;
-        }
-        // The guided game has a deck of its own; the table's deck is the other one.
-        UI_PitchDeck* deck = nullptr;
-        for (UI_PitchDeck* d : GetScene().FindAll<UI_PitchDeck>()) {
-            if (!d->isTutorialOverride) {
-                deck = d;
-                break;
-            }
-        }
-        if (deck != nullptr) {
-            ui_PitchDeck = deck;
-            deck->OpenPitch(GetEntity());
-        }
-    } else if (isGlobalEvent) {
-        Positive();
+    if (handler_ != nullptr) {
+        handler_->Tap();
     }
 }
 
 void CardLogic::OpenInvestmentCanvas() {
-    if (!startupCard || isTutorialOverride) {
+    if (!IsPitch() || isTutorialOverride) {
         return;
     }
     if (!isSliderOn) {
@@ -362,7 +346,7 @@ void CardLogic::OpenInvestmentCanvas() {
 }
 
 void CardLogic::CloseInvestmentCanvas() {
-    if (!startupCard) {
+    if (!IsPitch()) {
         return;
     }
     if (gameLogic != nullptr) {
@@ -373,173 +357,40 @@ void CardLogic::CloseInvestmentCanvas() {
 }
 
 void CardLogic::Positive() {
-    if (startupCard) {
-        if (investedCode > 0 || isTutorialOverride || ui_InvestmentSlider == nullptr) {
-            return;
-        }
-        Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr;
-        if (startup == nullptr) {
-            return;
-        }
-        const float share = ui_InvestmentSlider->ReturnPercentage();
-        equityBought = share;
-        startup->Invest(share, share * 100.0f * costPercent);
-        if (!startup->inPortfolio) {
-            // The refusal hid the panel; the card forgets it too, so that the next hold in the
-            // zone opens it again instead of buying through a hidden slider.
-            CloseInvestmentCanvas();
-            return;
-        }
-        investedCode = 1;
-        CloseInvestmentCanvas();
-        GoToUpPos();
-        StartRoutine(RemoveObject());
-        if (gameLogic != nullptr) {
-            gameLogic->ProgressTurn();
-        }
-        return;
-    }
-    if (randomCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        const int answered = actionIndex;
-        actionIndex += 1;
-        if (answered == 0) {
-            if (randomEventManager != nullptr) {
-                randomEventManager->Positive();
-            }
-            SpinCard();
-            StartRoutine(DelayedRelease());
-        } else if (answered == 1) {
-            GoToDealPos();
-            if (randomEventManager != nullptr) {
-                randomEventManager->Positive();
-            }
-            StartRoutine(RemoveObject());
-        }
-        return;
-    }
-    if (storyCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        GoToDealPos();
-        StartRoutine(RemoveObject());
-        if (storyController != nullptr) {
-            storyController->Positive();
-        }
-        return;
-    }
-    if (isGlobalEvent) {
-        LaunchGlobalEvent();
-        return;
-    }
-    if (isGauntletCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        GoToDealPos();
-        if (boardGame != nullptr) {
-            boardGame->Positive();
-        }
-        StartRoutine(RemoveObject());
-    }
+    Choose(true);
 }
 
 void CardLogic::Negative() {
-    if (startupCard) {
-        if (isTutorialOverride || isRejectBlocked) {
-            return;
-        }
-        if (Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr) {
-            startup->RejectPitch();
-        }
-        StartRoutine(RemoveObject());
-        GoToDealPos();
-        return;
-    }
-    if (randomCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        const int answered = actionIndex;
-        actionIndex += 1;
-        if (answered == 0) {
-            if (randomEventManager != nullptr) {
-                randomEventManager->Negative();
-            }
-            SpinCard();
-            StartRoutine(DelayedRelease());
-        } else if (answered == 1) {
-            GoToDealPos();
-            StartRoutine(RemoveObject());
-            if (randomEventManager != nullptr) {
-                randomEventManager->Negative();
-            }
-        }
-        return;
-    }
-    if (storyCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        selectedCode = 1;
-        GoToDealPos();
-        StartRoutine(RemoveObject());
-        if (storyController != nullptr) {
-            storyController->Negative();
-        }
-        return;
-    }
-    if (isGauntletCard) {
-        if (selectedCode > 0) {
-            return;
-        }
-        GoToDealPos();
-        StartRoutine(RemoveObject());
-        selectedCode = 1;
-        if (boardGame != nullptr) {
-            boardGame->Negative();
-        }
-        return;
-    }
-    if (isGlobalEvent) {
-        LaunchGlobalEvent();
-    }
+    Choose(false);
 }
 
-void CardLogic::LaunchGlobalEvent() {
-    // The card is judged again every frame while it flies off; one launch only.
-    if (selectedCode > 0) {
+void CardLogic::Choose(bool isPositive) {
+    if (handler_ == nullptr) {
         return;
     }
-    selectedCode = 1;
-    GoToDealPos();
-    if (randomEventManager != nullptr) {
-        randomEventManager->Positive();
+    // A side card is judged again every frame while it flies off, and a swipe may come after
+    // the answer: the first one counts. A random event releases its card for the second answer.
+    if (IsSideCard()) {
+        if (selectedCode > 0) {
+            return;
+        }
+        selectedCode = 1;
     }
-    StartRoutine(RemoveObject());
+    if (isPositive) {
+        handler_->Positive();
+    } else {
+        handler_->Negative();
+    }
 }
 
 void CardLogic::NegNoPositive() {
-    if (!startupCard || isTutorialOverride || isRejectBlocked || selectedCode != 0) {
-        return;
+    if (handler_ != nullptr) {
+        handler_->Reject();
     }
-    selectedCode = 1;
-    StartRoutine(RemoveObject());
-    if (Startup* startup = startupObject ? startupObject->GetComponent<Startup>() : nullptr) {
-        startup->RejectPitchNoInvest();
-    }
-    GoToDealPos();
 }
 
 void CardLogic::SpinCard() {
-    if (!randomCard || anim == nullptr) {
+    if (kind != CardKind::RandomEvent || anim == nullptr) {
         return;
     }
     anim->SetTrigger("FlipRandomCard");
@@ -557,6 +408,11 @@ engine::Routine CardLogic::RemoveObject() {
     fMoveSpeed = leavingSpeed;
     co_await engine::WaitSeconds(0.2f);
     GetScene().Destroy(GetEntity());
+}
+
+void CardLogic::LeaveTable(engine::Vec2 exitPoint) {
+    startPos = exitPoint;
+    StartRoutine(RemoveObject());
 }
 
 engine::Routine CardLogic::DelayedRelease() {
@@ -630,7 +486,7 @@ void CardLogic::KeyCancel() {
     heldTime = 0.0f;
     isDragged = false;
     CloseInvestmentCanvas();
-    if (gameLogic != nullptr && startupCard) {
+    if (gameLogic != nullptr && IsPitch()) {
         gameLogic->CloseBinCanvas();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Focusable.h"
+#include "game/core/CardKind.h"
 
 namespace engine {
 class Animator;
@@ -17,19 +19,21 @@ class Entity;
 namespace game {
 
 class CardChoiceHandler;
+class CardKindHandler;
 class GameLogic;
 class NoticeManager;
 class SO_GlobalEvent;
 class SO_RandomEvent;
 class SO_StoryData;
+class Startup;
 class UI_InvestmentSlider;
 class UI_LevelUp;
 class UI_PitchDeck;
 
 // A card on the table. It travels to its resting place, lets the player tap, hold, drag and let
 // it go, and turns the gesture into a choice: invest in a pitch or reject it, answer a story, an
-// event or a gauntlet card, or launch a global event. The choice goes to the manager that owns
-// the card's content, and the card leaves the table.
+// event or a gauntlet card, or launch a global event. The card has one kind, and the kind's
+// handler settles the choice, usually with the manager that owns the card's content.
 //
 // Heights and sideways places are measured from startPos in world units; a pitch held 2 above
 // its slot is in the slider zone, 2 below in the bin zone.
@@ -76,20 +80,14 @@ public:
     bool newspaperActive = false;
     std::vector<float> targetAngles{0.0f, 0.0f, 0.0f};
 
-    bool startupCard = false;
-    bool storyCard = false;
-    bool randomCard = false;
-    bool isGauntletCard = false;
-    bool isGlobalEvent = false;
+    // Fixed by the filling; the dump also shows it as the kind's flag ("startupCard", ...).
+    CardKind kind = CardKind::None;
 
     GameLogic* gameLogic = nullptr;
     NoticeManager* noticeManager = nullptr;
     engine::Animator* anim = nullptr;
     UI_InvestmentSlider* ui_InvestmentSlider = nullptr;
     UI_PitchDeck* ui_PitchDeck = nullptr;
-    CardChoiceHandler* storyController = nullptr;
-    CardChoiceHandler* randomEventManager = nullptr;
-    CardChoiceHandler* boardGame = nullptr;
     UI_LevelUp* uiNewspaper = nullptr;
 
     // Keyboard: a vertical arrow moves a held card by keyStep, or by keyFineStep while it is in
@@ -101,15 +99,23 @@ public:
     // A held card is drawn and hit above the others.
     int heldSortingOrder = 10;
 
+    CardLogic();
+    ~CardLogic() override;
+
     void VisitFields(engine::FieldVisitor& v) override;
 
-    // Filling, right after creation; each fixes the card's kind. The managers that own stories,
-    // events and the gauntlet pass themselves as the handler of the card's answers.
+    // Filling, right after creation; each fixes the card's kind and its handler, and sends the
+    // card to rest at `pos`. The managers that own stories, events and the gauntlet pass
+    // themselves as the owner of the card's answers. A card is filled once: a second filling
+    // is ignored.
     void AddPitch(engine::Entity& startupInfo, engine::Vec2 pos);
-    void AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& handler);
-    void AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos, CardChoiceHandler& handler);
-    void AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos, CardChoiceHandler& handler);
-    void AddGauntlet(engine::Vec2 pos, CardChoiceHandler& board);
+    void AddStory(const SO_StoryData* storyRef, engine::Vec2 pos, CardChoiceHandler& owner);
+    void AddEnviro(const SO_RandomEvent* randomRef, engine::Vec2 pos, CardChoiceHandler& owner);
+    void AddGlobal(const SO_GlobalEvent* globalRef, engine::Vec2 pos, CardChoiceHandler& owner);
+    void AddGauntlet(engine::Vec2 pos, CardChoiceHandler& owner);
+    // What every filling comes down to, open to a new kind of card: its row of kCardKinds and
+    // its handler are all it needs. False, and nothing changed, if the card was filled before.
+    bool Fill(CardKind cardKind, engine::Vec2 pos, std::unique_ptr<CardKindHandler> handler);
 
     void Positive();
     void Negative();
@@ -127,11 +133,16 @@ public:
     void SetInvestInfo();
     engine::Routine RemoveObject();
     engine::Routine DelayedRelease();
+    // Targets an exit point and leaves the table (RemoveObject).
+    void LeaveTable(engine::Vec2 exitPoint);
 
-    bool IsSideCard() const { return storyCard || randomCard || isGauntletCard || isGlobalEvent; }
+    bool IsPitch() const { return kind == CardKind::Pitch; }
+    bool IsSideCard() const { return InfoOf(kind).gestures == CardGestures::Sideways; }
     // What the state dump and the card face show: "pitch", "story", "random", "global",
     // "gauntlet", or "" before filling.
-    const char* KindName() const;
+    const char* KindName() const { return InfoOf(kind).name; }
+    // The company a pitch carries; null for other kinds and once it has gone.
+    Startup* Company() const;
 
     void OnPointerEnter() override { isMouseOver = true; }
     void OnPointerExit() override { isMouseOver = false; }
@@ -144,11 +155,10 @@ protected:
     void OnLateUpdate() override;
 
 private:
+    // A side card takes one answer; a pitch's handler judges its own choices.
+    void Choose(bool isPositive);
     // The scene's slider panel, looked up on creation; ui_InvestmentSlider holds it while open.
     UI_InvestmentSlider* investmentSlider_ = nullptr;
-
-    // Shared by both swipes: a global event is launched once, the same way left or right.
-    void LaunchGlobalEvent();
     engine::Routine DealCheck();
     engine::Routine StartInfo();
     void HandleHoldAndRelease();
@@ -172,6 +182,7 @@ private:
     bool hasKeyMoved_ = false;
     engine::Vec2 keyPosition_;
     bool wasFlipped_ = false;
+    std::unique_ptr<CardKindHandler> handler_;
 };
 
 }  // namespace game

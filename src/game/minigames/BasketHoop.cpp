@@ -37,6 +37,8 @@ void BasketHoop::OnUpdate() {
     if (delayTimer <= 0.0f) {
         isScore = false;
         delayTimer = scoreDelay;
+    } else {
+        GetScene().RequestFrame();
     }
 }
 

@@ -84,6 +84,8 @@ void HoopShoot::OnUpdate() {
         if (time <= 0.0f) {
             StartEnd();
             gameStarted = false;
+        } else {
+            GetScene().RequestFrame();
         }
     }
 }

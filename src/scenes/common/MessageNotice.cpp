@@ -19,18 +19,23 @@ constexpr int kNoticeLayer = 100;
 }  // namespace
 
 MessageNotice& MessageNotice::Build(engine::Scene& scene, engine::Entity& canvasRoot) {
-    using Kit = SceneKit;
     using Style = SceneStyle;
-    engine::Entity& layer = Kit::Layer(scene, &canvasRoot, "MessageLayer", {}, {}, kNoticeLayer);
+    const SceneKit kit(scene);
+    engine::Entity& layer =
+        kit.Layer(&canvasRoot, {.name = "MessageLayer", .sortOrder = kNoticeLayer});
     auto& notice = layer.AddComponent<MessageNotice>();
-    engine::Entity& panel = Kit::Panel(scene, &layer, "MessagePanel", {1060.0f, 130.0f},
-                                       {1300.0f, 200.0f}, Style::panelDark, Style::radius, true)
+    engine::Entity& panel = kit.Panel(&layer, {.name = "MessagePanel",
+                                               .box = {{1060.0f, 130.0f}, {1300.0f, 200.0f}},
+                                               .style = Style::sheet,
+                                               .catchesPointer = true})
                                 .GetEntity();
     notice.panel = &panel;
-    notice.text = &Kit::Text(scene, &panel, "MessageText", {-110.0f, 0.0f}, {1020.0f, 170.0f}, "",
-                             Style::captionSize, Style::onDark, false, engine::TextAlign::Left);
-    engine::Button& close = Kit::MakeButton(scene, &panel, "MessageClose", {540.0f, 0.0f},
-                                            {180.0f, 90.0f}, "Close", Style::button, 0);
+    notice.text = &kit.Text(&panel, {.name = "MessageText",
+                                     .box = {{-110.0f, 0.0f}, {1020.0f, 170.0f}},
+                                     .style = Style::caption.In(Style::onDark).Left()});
+    engine::Button& close = kit.Button(
+        &panel,
+        {.name = "MessageClose", .box = {{540.0f, 0.0f}, {180.0f, 90.0f}}, .text = "Close"});
     close.AddListener([&notice] { notice.Close(); });
     panel.SetActive(false);
     return notice;

@@ -9,113 +9,103 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
-#include "scenes/common/SceneStyle.h"
+#include "engine/widgets/Label.h"
 
 namespace scenes {
 
 namespace {
 
-engine::Button& LabelledButton(engine::Scene& scene, engine::Entity* parent,
-                               const std::string& name, engine::Vec2 centre, engine::Vec2 size,
-                               const std::string& text, engine::Colour colour, int order,
-                               float radius, float fontSize) {
-    engine::Entity& e =
-        SceneKit::Panel(scene, parent, name, centre, size, colour, radius).GetEntity();
-    auto& button = e.AddComponent<engine::Button>();
-    e.AddComponent<engine::Focusable>().order = order;
-    if (!text.empty()) {
-        SceneKit::Text(scene, &e, name + "Label", {}, size - engine::Vec2{24.0f, 8.0f}, text,
-                       fontSize, SceneStyle::onButton, true);
-    }
-    return button;
+engine::Image& AddPanelImage(engine::Entity& e, const PanelStyle& style, bool catchesPointer) {
+    auto& image = e.AddComponent<engine::Image>(std::string(style.sprite));
+    image.colour = style.colour;
+    image.cornerRadius = style.radius;
+    image.raycastTarget = catchesPointer;
+    return image;
 }
 
 }  // namespace
 
-engine::Entity& SceneKit::Node(engine::Scene& scene, engine::Entity* parent,
-                               const std::string& name, engine::Vec2 centre, engine::Vec2 size) {
-    engine::Entity& e = scene.CreateEntity(name, parent);
-    e.localPosition = centre;
-    e.size = size;
+engine::Entity& SceneKit::Node(engine::Entity* parent, const NodeDesc& desc) const {
+    engine::Entity& e = scene_.CreateEntity(desc.name, parent);
+    e.localPosition = desc.box.centre;
+    e.size = desc.box.size;
     return e;
 }
 
-engine::Entity& SceneKit::Layer(engine::Scene& scene, engine::Entity* parent,
-                                const std::string& name, engine::Vec2 centre, engine::Vec2 size,
-                                int sortOrder) {
-    engine::Entity& e = Node(scene, parent, name, centre, size);
+engine::Entity& SceneKit::Layer(engine::Entity* parent, const LayerDesc& desc) const {
+    engine::Entity& e = Node(parent, {desc.name, desc.box});
     auto& canvas = e.AddComponent<engine::Canvas>();
-    canvas.isScreenSpace = true;
-    canvas.sortOrder = sortOrder;
+    canvas.isScreenSpace = desc.isScreenSpace;
+    canvas.sortOrder = desc.sortOrder;
+    if (desc.back) {
+        AddPanelImage(e, *desc.back, desc.catchesPointer);
+    }
     return e;
 }
 
-engine::Image& SceneKit::Panel(engine::Scene& scene, engine::Entity* parent,
-                               const std::string& name, engine::Vec2 centre, engine::Vec2 size,
-                               engine::Colour colour, float radius, bool hasShadow) {
-    if (hasShadow) {
-        auto& shadow = Node(scene, parent, name + "Shadow", centre + engine::Vec2{0.0f, -8.0f},
-                            size + engine::Vec2{4.0f, 4.0f})
-                           .AddComponent<engine::Image>();
-        shadow.colour = SceneStyle::shadow;
-        shadow.cornerRadius = radius + 2.0f;
-        shadow.raycastTarget = false;
+engine::Image& SceneKit::Panel(engine::Entity* parent, const PanelDesc& desc) const {
+    if (desc.hasShadow) {
+        const Box shadow{desc.box.centre + SceneStyle::shadowOffset,
+                         desc.box.size + SceneStyle::shadowGrowth};
+        const PanelStyle shade{SceneStyle::shadow,
+                               desc.style.radius + SceneStyle::shadowGrowth.x * 0.5f};
+        AddPanelImage(Node(parent, {desc.name + "Shadow", shadow}), shade, false);
     }
-    auto& image = Node(scene, parent, name, centre, size).AddComponent<engine::Image>();
-    image.colour = colour;
-    image.cornerRadius = radius;
-    return image;
+    return AddPanelImage(Node(parent, {desc.name, desc.box}), desc.style, desc.catchesPointer);
 }
 
-engine::Image& SceneKit::Picture(engine::Scene& scene, engine::Entity* parent,
-                                 const std::string& name, engine::Vec2 centre, engine::Vec2 size,
-                                 const std::string& sprite) {
-    auto& image = Node(scene, parent, name, centre, size).AddComponent<engine::Image>(sprite);
-    image.preserveAspect = true;
+engine::Image& SceneKit::Picture(engine::Entity* parent, const PictureDesc& desc) const {
+    auto& image = Node(parent, {desc.name, desc.box}).AddComponent<engine::Image>(desc.sprite);
+    image.colour = desc.tint;
+    image.preserveAspect = desc.keepsAspect;
     image.raycastTarget = false;
     return image;
 }
 
-engine::Label& SceneKit::Text(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                              engine::Vec2 centre, engine::Vec2 size, const std::string& text,
-                              float fontSize, engine::Colour colour, bool bold,
-                              engine::TextAlign align) {
-    auto& label = Node(scene, parent, name, centre, size).AddComponent<engine::Label>(text);
-    label.fontSize = fontSize;
-    label.minFontSize = std::min(fontSize, SceneStyle::minTextSize);
-    label.colour = colour;
-    label.bold = bold;
-    label.align = align;
+engine::Label& SceneKit::Text(engine::Entity* parent, const TextDesc& desc) const {
+    auto& label = Node(parent, {desc.name, desc.box}).AddComponent<engine::Label>(desc.text);
+    label.fontSize = desc.style.size;
+    label.minFontSize = desc.style.minSize;
+    label.colour = desc.style.colour;
+    label.bold = desc.style.bold;
+    label.align = desc.style.align;
+    label.vAlign = desc.style.vAlign;
     return label;
 }
 
-engine::Button& SceneKit::MakeButton(engine::Scene& scene, engine::Entity* parent,
-                                     const std::string& name, engine::Vec2 centre,
-                                     engine::Vec2 size, const std::string& text,
-                                     engine::Colour colour, int order) {
-    return LabelledButton(scene, parent, name, centre, size, text, colour, order,
-                          std::min(SceneStyle::radius, size.y * 0.5f), SceneStyle::bodySize);
+engine::Button& SceneKit::Button(engine::Entity* parent, const ButtonDesc& desc) const {
+    const float height = desc.box.size.y;
+    const float radius =
+        desc.style.isPill ? height * 0.5f : std::min(SceneStyle::radius, height * 0.5f);
+    engine::Entity& e = Panel(parent, {.name = desc.name,
+                                       .box = desc.box,
+                                       .style = {desc.style.colour, radius},
+                                       .catchesPointer = true})
+                            .GetEntity();
+    auto& button = e.AddComponent<engine::Button>();
+    e.AddComponent<engine::Focusable>().order = desc.focusOrder;
+    if (!desc.text.empty()) {
+        const TextStyle label{desc.style.labelSize,
+                              std::min(desc.style.labelSize, SceneStyle::minTextSize),
+                              SceneStyle::onButton, true};
+        Text(&e, {.name = desc.name + "Label",
+                  .box = {{}, desc.box.size - SceneStyle::buttonLabelMargin},
+                  .text = desc.text,
+                  .style = label});
+    }
+    return button;
 }
 
-engine::Button& SceneKit::MakePillButton(engine::Scene& scene, engine::Entity* parent,
-                                         const std::string& name, engine::Vec2 centre,
-                                         engine::Vec2 size, const std::string& text,
-                                         engine::Colour colour, int order) {
-    return LabelledButton(scene, parent, name, centre, size, text, colour, order, size.y * 0.5f,
-                          SceneStyle::largeBodySize);
-}
-
-engine::Entity& SceneKit::ReadoutPill(engine::Scene& scene, engine::Entity* parent,
-                                      const std::string& name, engine::Vec2 centre,
-                                      engine::Vec2 size, const std::string& pulseTrigger) {
-    engine::Image& pill =
-        Panel(scene, parent, name, centre, size, SceneStyle::panelDark, size.y * 0.5f);
-    pill.raycastTarget = false;
-    engine::Entity& e = pill.GetEntity();
+engine::Entity& SceneKit::ReadoutPill(engine::Entity* parent, const ReadoutPillDesc& desc) const {
+    const float radius = desc.box.size.y * 0.5f;
+    engine::Entity& e =
+        Panel(parent,
+              {.name = desc.name, .box = desc.box, .style = {SceneStyle::panelDark, radius}})
+            .GetEntity();
     e.AddComponent<engine::Animator>();
     auto& pulse = e.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
-    pulse.pulseOn = {pulseTrigger};
-    pulse.duration = 0.45f;
+    pulse.pulseOn = {desc.pulseTrigger};
+    pulse.duration = SceneStyle::pulseSeconds;
     return e;
 }
 

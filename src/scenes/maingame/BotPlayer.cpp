@@ -73,18 +73,37 @@ const game::Startup* CompanyOf(const game::CardLogic& card) {
     return company != nullptr ? company->GetComponent<game::Startup>() : nullptr;
 }
 
-// What the pitch deck shows of a company's growth prospects: its team's diversity rating and
-// how big a market it can reach.
-float Prospects(const game::CardLogic& card) {
-    const game::Startup* company = CompanyOf(card);
-    if (company == nullptr) {
-        return 0.0f;
+// How much a company's value is expected to grow in a turn, from what its deck shows: a
+// company's value moves by a factor drawn between 0.8 and a quarter of its growth ceiling, and
+// the ceiling adds up its product fit, its team's diversity, the market it can reach, a board
+// that accelerates or knows the market, and, for the firm's first investments, beginner's luck.
+float ExpectedGrowth(const game::Startup& company, const game::Portfolio& portfolio) {
+    const float market = company.obtainableMarket > 200.0f   ? 3.0f
+                         : company.obtainableMarket > 100.0f ? 2.0f
+                         : company.obtainableMarket > 50.0f  ? 1.0f
+                                                             : 0.0f;
+    const bool isLucky = company.isBeginnersLuck ||
+                         portfolio.investments < game::Portfolio::beginnersLuckInvestments;
+    const float ceiling =
+        static_cast<float>(3 * (company.productFit / 10) + company.diversityRating) + market +
+        (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
+        (company.isMarketExpert ? 3.0f : 0.0f);
+    const float top = ceiling * 0.25f;
+    return (std::min(0.8f, top) + std::max(0.8f, top)) * 0.5f;
+}
+
+// The running costs a turn after the next level-up, were this investment to bring it.
+float CostsAfterInvesting(const game::Portfolio& portfolio) {
+    if (portfolio.investments + 1 < portfolio.levelUpTarget) {
+        return portfolio.runningCosts;
     }
-    const float market = company->obtainableMarket > 200.0f   ? 3.0f
-                         : company->obtainableMarket > 100.0f ? 2.0f
-                         : company->obtainableMarket > 50.0f  ? 1.0f
-                                                              : 0.0f;
-    return static_cast<float>(company->diversityRating) + market;
+    // The firm's stages: level 10 costs £20,000 a turn, 20 £50,000, 30 £100,000, 40 £1m.
+    const int next = portfolio.playerLevel + 1;
+    return next >= 40   ? 1000000.0f
+           : next >= 30 ? 100000.0f
+           : next >= 20 ? 50000.0f
+           : next >= 10 ? 20000.0f
+                        : portfolio.runningCosts;
 }
 
 // The price of the whole round as the card shows it.
@@ -100,6 +119,12 @@ std::string Percent(float fraction) {
 
 BotPlayer& BotPlayer::Join(engine::Scene& scene) {
     return scene.CreateEntity("BotPlayer").AddComponent<BotPlayer>();
+}
+
+void BotPlayer::PlayBoldly() {
+    minGrowth = 0.0f;
+    minRunway = 0;
+    reserveTurns = 0.0f;
 }
 
 void BotPlayer::OnStart() {
@@ -212,6 +237,9 @@ bool BotPlayer::HandleEndScreens() {
     engine::Entity* headline = gameOver_->gameOverCanvas[0];
     engine::Entity* score = gameOver_->gameOverCanvas[1];
     if (IsShown(score)) {
+        if (!gameOver_->gameWon && firstLossTurn == 0) {
+            firstLossTurn = portfolio_->Turns();
+        }
         if (gameOver_->gameWon && !playsOnAfterWin) {
             isFinished = true;
             lastAction = "won the game";
@@ -224,6 +252,9 @@ bool BotPlayer::HandleEndScreens() {
             ++adverts;
             TapButton(*advert, "watch the advert");
         } else if (sandbox_ != nullptr) {
+            if (sandboxTurn == 0) {
+                sandboxTurn = portfolio_->Turns();
+            }
             ++sandboxes;
             TapButton(*sandbox_, "keep playing in the sandbox");
         }
@@ -335,7 +366,7 @@ void BotPlayer::HandleTable() {
         }
         cards.push_back(card);
         const bool isBlocked = card->isTutorialOverride || card->isGameOver;
-        const bool hasTerms = !card->startupCard || !card->companyName.empty();
+        const bool hasTerms = !card->IsPitch() || !card->companyName.empty();
         if (!IsResting(*card) || isBlocked || !hasTerms) {
             isSettled = false;
         }
@@ -357,19 +388,22 @@ void BotPlayer::HandleTable() {
         }
     }
 
-    // The pitch with the best growth prospects the firm can take a share of: a diverse team
-    // and a big reachable market lift a company's growth ceiling, the earlier slot on a tie.
-    const float reserve = std::max(0.0f, portfolio_->runningCosts) * reserveTurns;
-    const float spare = (portfolio_->portfolioCash - reserve) * stakeOfSpare;
+    // The pitch expected to grow the most, if it grows enough to be worth a share, has the
+    // runway to reach an exit and leaves the firm its reserve: turns of running costs at what
+    // they would be after the level-up this investment might bring. Otherwise the pitch with
+    // the worst prospects is turned down. The earlier slot wins a tie.
+    const float costs = std::max(0.0f, CostsAfterInvesting(*portfolio_));
+    const float spare = (portfolio_->portfolioCash - costs * reserveTurns) * stakeOfSpare;
     game::CardLogic* best = nullptr;
     float bestScore = 0.0f;
     game::CardLogic* worst = nullptr;
     float worstScore = 0.0f;
     for (game::CardLogic* card : cards) {
-        if (!card->startupCard) {
+        const game::Startup* company = card->IsPitch() ? CompanyOf(*card) : nullptr;
+        if (company == nullptr) {
             continue;
         }
-        const float score = Prospects(*card);
+        const float score = ExpectedGrowth(*company, *portfolio_);
         if (worst == nullptr || score < worstScore) {
             worst = card;
             worstScore = score;
@@ -377,7 +411,8 @@ void BotPlayer::HandleTable() {
         const float price = RoundPrice(*card);
         const bool isAffordable =
             price > 0.0f && price * game::UI_InvestmentSlider::minShare <= spare;
-        if (isAffordable && (best == nullptr || score > bestScore)) {
+        const bool isWorthIt = score >= minGrowth && company->turnsLeft >= minRunway;
+        if (isAffordable && isWorthIt && (best == nullptr || score > bestScore)) {
             best = card;
             bestScore = score;
         }

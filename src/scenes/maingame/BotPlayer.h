@@ -37,10 +37,11 @@ namespace scenes {
 //   to slide away by itself;
 // - notices are swiped off the notice card;
 // - a flotation's hoop shoot gets one aimed throw, then "Take the price";
-// - of the pitches the firm can afford, the one with the most diverse team and the biggest
-//   reachable market is dragged up into the slider zone, held at the height that buys the
-//   share of the round it can spare, and let go; with none affordable, two pitches are dragged
-//   down;
+// - of the pitches the firm can afford while keeping its reserve, the one expected to grow the
+//   most is dragged up into the slider zone, held at the height that buys the share of the
+//   round it can spare, and let go, if it is expected to grow enough and has the runway to
+//   reach an exit; otherwise the pitch with the worst prospects is dragged down, and two
+//   rejections end the turn;
 // - event and story cards are swiped right;
 // - after a loss it continues through the advert button while it is offered, else through the
 //   sandbox button, so a game runs on to its last turn.
@@ -51,8 +52,13 @@ namespace scenes {
 // stuckSeconds, or when a card has ignored the same gesture three times in a row.
 class BotPlayer : public engine::Component {
 public:
-    // Turns of running costs kept back from any investment.
+    // Turns of running costs kept back from any investment, at the costs the investment's
+    // level-up would bring.
     float reserveTurns = 10.0f;
+    // The expected growth of a company's value in a turn (a factor) below which it is passed.
+    float minGrowth = 1.1f;
+    // Turns of cash a company must have left to be bought into.
+    int minRunway = 3;
     // The most of the cash above that reserve that one investment may take.
     float stakeOfSpare = 0.25f;
     int stopAtTurns = 500;
@@ -70,11 +76,19 @@ public:
     int pricesTaken = 0;
     int adverts = 0;
     int sandboxes = 0;
+    // The turn of the first game over, and of the first move into the sandbox (0: never): the
+    // turns before the sandbox are the real game.
+    int firstLossTurn = 0;
+    int sandboxTurn = 0;
     // Buttons that stayed covered at their centre for seconds and were pressed by name instead.
     int pressedByName = 0;
     bool isFinished = false;
     bool isStuck = false;
     std::string lastAction;
+
+    // Buys into any pitch it can afford, with nothing kept back: a short game then goes through
+    // investments, flotations and a loss (tests that must see them).
+    void PlayBoldly();
 
     // Creates the bot on an entity of its own in a scene that holds the main game's managers.
     static BotPlayer& Join(engine::Scene& scene);

@@ -13,20 +13,20 @@
 #include "engine/widgets/ScrollList.h"
 #include "game/companies/CharacterBank.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/TableMarketManager.h"
 #include "game/companies/TableMarketRow.h"
 #include "game/companies/Theory.h"
+#include "game/content/ContentLibrary.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
 
 namespace {
 
-using Kit = SceneKit;
 using Style = SceneStyle;
 
 // The art library draws this many faces per sex, age and ethnicity group.
@@ -77,38 +77,62 @@ void BuildSectorManager(engine::Scene& scene, engine::Entity& root,
     }
 }
 
-// Column centres of the table, relative to the centre of a row 1000 wide.
-constexpr float kNameX = -330.0f;
-constexpr float kSizeX = -90.0f;
-constexpr float kGrowthX = 70.0f;
-constexpr float kTheoryX = 320.0f;
-constexpr float kRowWidth = 1000.0f;
-constexpr float kRowHeight = 76.0f;
+// The market table, from its panel's centre: the sector list on the left, with its heading
+// over it, and the chart of the chosen sector on the right.
+struct Market {
+    static constexpr Row titleRow{398.0f, 68.0f};
+    static constexpr float listX = -270.0f;
+    static constexpr Row headerRow{331.0f, 48.0f};
+    static constexpr float rowWidth = 1000.0f;
+    static constexpr float rowHeight = 72.0f;
+    static constexpr float rowSpacing = 8.0f;
+    static constexpr Box list{{listX, -53.0f}, {rowWidth + 20.0f, 710.0f}};
+    static constexpr Column title{listX - rowWidth * 0.5f, rowWidth};
+    // The columns of a row and of the heading, from the row's centre.
+    static constexpr Column name{-480.0f, 300.0f};
+    static constexpr Column size{-175.0f, 170.0f};
+    static constexpr Column growth{0.0f, 140.0f};
+    static constexpr Column theory{160.0f, 320.0f};
+    static constexpr float textHeight = rowHeight - 12.0f;
+
+    static constexpr Box chartPanel{{525.0f, 28.0f}, {540.0f, 595.0f}};
+    static constexpr Box chartTitle{{0.0f, 245.0f}, {500.0f, 58.0f}};
+    static constexpr Box chart{{0.0f, -19.0f}, {480.0f, 422.0f}};
+    static constexpr Box chartHint{{0.0f, -254.0f}, {500.0f, 58.0f}};
+
+    static constexpr TextStyle heading = Style::caption.In(Style::onDark);
+    static constexpr TextStyle figure = Style::body;
+};
 
 engine::Template MarketRowTemplate(game::TableMarketManager& table) {
     return [&table](engine::Scene& scene, engine::Entity* parent) -> engine::Entity& {
-        engine::Entity& row = Kit::Node(scene, parent, "MarketRow", {}, {kRowWidth, kRowHeight});
-        auto& background = row.AddComponent<engine::Image>("ui/panel");
-        background.raycastTarget = false;
-        auto& marketRow = row.AddComponent<game::TableMarketRow>();
-        auto& button = row.AddComponent<engine::Button>();
-        row.AddComponent<engine::Focusable>().order = 40;
-        const float h = kRowHeight - 12.0f;
-        marketRow.sectorNameText =
-            &Kit::Text(scene, &row, "SectorName", {kNameX, 0.0f}, {300.0f, h}, "", 30.0f,
-                       Style::ink, true, engine::TextAlign::Left);
-        marketRow.marketSizeText =
-            &Kit::Text(scene, &row, "MarketSize", {kSizeX, 0.0f}, {170.0f, h}, "", 30.0f,
-                       Style::ink, false, engine::TextAlign::Right);
-        marketRow.growth = &Kit::Text(scene, &row, "Growth", {kGrowthX, 0.0f}, {140.0f, h}, "",
-                                      30.0f, Style::ink, false, engine::TextAlign::Right);
-        marketRow.theory = &Kit::Text(scene, &row, "Theory", {kTheoryX, 0.0f}, {320.0f, h}, "",
-                                      28.0f, Style::inkSoft, false, engine::TextAlign::Left);
+        const SceneKit kit(scene);
+        const Row row{0.0f, Market::textHeight};
+        engine::Entity& entity =
+            kit.Panel(parent, {.name = "MarketRow",
+                               .box = {{}, {Market::rowWidth, Market::rowHeight}},
+                               .style = Style::paper})
+                .GetEntity();
+        auto& marketRow = entity.AddComponent<game::TableMarketRow>();
+        auto& button = entity.AddComponent<engine::Button>();
+        entity.AddComponent<engine::Focusable>().order = 40;
+        marketRow.sectorNameText = &kit.Text(&entity, {.name = "SectorName",
+                                                       .box = Market::name.At(row),
+                                                       .style = Market::figure.Bold().Left()});
+        marketRow.marketSizeText = &kit.Text(
+            &entity,
+            {.name = "MarketSize", .box = Market::size.At(row), .style = Market::figure.Right()});
+        marketRow.growth = &kit.Text(
+            &entity,
+            {.name = "Growth", .box = Market::growth.At(row), .style = Market::figure.Right()});
+        marketRow.theory = &kit.Text(
+            &entity,
+            {.name = "Theory", .box = Market::theory.At(row), .style = Style::caption.Left()});
         button.AddListener([&marketRow, &table]() {
             marketRow.RemoveTheory();
             table.ShowSectorChart(marketRow.sectorName);
         });
-        return row;
+        return entity;
     };
 }
 
@@ -134,47 +158,62 @@ void BuildCompanyPieces(engine::Scene& scene, engine::Entity& managersRoot,
 }
 
 engine::Entity& BuildMarketTable(engine::Scene& scene, engine::Entity& screen) {
-    // The navigation bar takes the left 200 pixels of the reference layout.
-    engine::Entity& panel =
-        Kit::Node(scene, &screen, "MarketTable", {1060.0f, 540.0f}, {1640.0f, 960.0f});
-    panel.AddComponent<engine::Image>("ui/panel_dark").raycastTarget = false;
+    const SceneKit kit(scene);
+    engine::Entity& panel = kit.Panel(&screen, {.name = "MarketTable",
+                                                .box = MainGameLayout::marketTable,
+                                                .style = Style::darkStrip})
+                                .GetEntity();
     auto& table = panel.AddComponent<game::TableMarketManager>();
 
-    Kit::Text(scene, &panel, "Title", {-270.0f, 425.0f}, {1000.0f, 70.0f}, "Markets", 48.0f,
-              Style::onDark, false, engine::TextAlign::Left);
+    kit.Text(&panel, {.name = "Title",
+                      .box = Market::title.At(Market::titleRow),
+                      .text = "Markets",
+                      .style = Style::body.Sized(Style::nameSize).In(Style::onDark).Left()});
 
-    const float listX = -270.0f;
     engine::Entity& header =
-        Kit::Node(scene, &panel, "Header", {listX, 355.0f}, {kRowWidth, 50.0f});
-    Kit::Text(scene, &header, "SectorHeading", {kNameX, 0.0f}, {300.0f, 46.0f}, "Sector", 28.0f,
-              Style::onDark, false, engine::TextAlign::Left);
-    Kit::Text(scene, &header, "MarketHeading", {kSizeX, 0.0f}, {170.0f, 46.0f}, "Market", 28.0f,
-              Style::onDark, false, engine::TextAlign::Right);
-    Kit::Text(scene, &header, "GrowthHeading", {kGrowthX, 0.0f}, {140.0f, 46.0f}, "Growth", 28.0f,
-              Style::onDark, false, engine::TextAlign::Right);
-    Kit::Text(scene, &header, "TheoryHeading", {kTheoryX, 0.0f}, {320.0f, 46.0f}, "Theories", 28.0f,
-              Style::onDark, false, engine::TextAlign::Left);
+        kit.Node(&panel, {.name = "Header",
+                          .box = {{Market::listX, Market::headerRow.y},
+                                  {Market::rowWidth, Market::headerRow.height}}});
+    const Row headings{0.0f, Market::headerRow.height};
+    kit.Text(&header, {.name = "SectorHeading",
+                       .box = Market::name.At(headings),
+                       .text = "Sector",
+                       .style = Market::heading.Left()});
+    kit.Text(&header, {.name = "MarketHeading",
+                       .box = Market::size.At(headings),
+                       .text = "Market",
+                       .style = Market::heading.Right()});
+    kit.Text(&header, {.name = "GrowthHeading",
+                       .box = Market::growth.At(headings),
+                       .text = "Growth",
+                       .style = Market::heading.Right()});
+    kit.Text(&header, {.name = "TheoryHeading",
+                       .box = Market::theory.At(headings),
+                       .text = "Theories",
+                       .style = Market::heading.Left()});
 
-    engine::Entity& listEntity =
-        Kit::Node(scene, &panel, "SectorList", {listX, -55.0f}, {kRowWidth + 20.0f, 760.0f});
+    engine::Entity& listEntity = kit.Node(&panel, {.name = "SectorList", .box = Market::list});
     auto& list = listEntity.AddComponent<engine::ScrollList>();
     engine::Entity& content = scene.CreateEntity("Rows", &listEntity);
     list.content = &content;
-    list.spacing = 8.0f;
+    list.spacing = Market::rowSpacing;
 
     engine::Entity& chartPanel =
-        Kit::Node(scene, &panel, "SectorChartPanel", {525.0f, 40.0f}, {540.0f, 620.0f});
-    chartPanel.AddComponent<engine::Image>("ui/panel").raycastTarget = false;
-    table.chartTitle = &Kit::Text(scene, &chartPanel, "ChartTitle", {0.0f, 255.0f}, {500.0f, 60.0f},
-                                  "", 34.0f, Style::ink, true);
+        kit.Panel(&panel,
+                  {.name = "SectorChartPanel", .box = Market::chartPanel, .style = Style::paper})
+            .GetEntity();
+    table.chartTitle = &kit.Text(
+        &chartPanel, {.name = "ChartTitle", .box = Market::chartTitle, .style = Style::figure});
     engine::Entity& chartEntity =
-        Kit::Node(scene, &chartPanel, "SectorChart", {0.0f, -20.0f}, {480.0f, 440.0f});
+        kit.Node(&chartPanel, {.name = "SectorChart", .box = Market::chart});
     auto& chart = chartEntity.AddComponent<engine::LineChart>();
     chart.lineWidth = 4.0f;
     chart.fillBelow = true;
     table.sectorChart = &chart;
-    Kit::Text(scene, &chartPanel, "ChartHint", {0.0f, -265.0f}, {500.0f, 60.0f},
-              "Choose a sector to see its market", 28.0f, Style::inkSoft);
+    kit.Text(&chartPanel, {.name = "ChartHint",
+                           .box = Market::chartHint,
+                           .text = "Choose a sector to see its market",
+                           .style = Style::caption});
 
     table.activeContent = &content;
     table.marketRowTemplate = MarketRowTemplate(table);

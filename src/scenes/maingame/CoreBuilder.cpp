@@ -31,53 +31,172 @@ namespace scenes {
 
 namespace {
 
-using engine::Colour;
 using engine::Entity;
 using engine::Scene;
 using engine::Vec2;
-using Kit = SceneKit;
 using Style = SceneStyle;
+using Layout = MainGameLayout;
 
 constexpr const char* kPitchCardTemplate = "PitchCard";
 constexpr int kTraitBadges = 11;
 constexpr int kSpecialisms = 4;
 
-// The sector's name on a pitch, in the green of the sector charts.
-constexpr Colour kSector = Colour::Rgb(74, 144, 112);
-
 // The turn cycle's labels shrink further than the house text before they give up: a card
 // holds a lot of writing in little room.
-struct TextStyle {
-    float fontSize = 28.0f;
-    bool bold = false;
-    Colour colour = Style::ink;
-    engine::TextAlign align = engine::TextAlign::Centre;
-    float minFontSize = 18.0f;
+constexpr float kMin = Style::cardMinTextSize;
+constexpr TextStyle kCaption = Style::label.Left().ShrinksTo(kMin);
+constexpr TextStyle kFigure = Style::figure.Left().ShrinksTo(kMin);
+constexpr TextStyle kSector = Style::body.In(Style::sectorInk).Bold().Left().ShrinksTo(kMin);
+constexpr TextStyle kParagraph = Style::body.Left().ShrinksTo(Style::paragraphMinTextSize);
+
+// The pitch card's face, world units from its centre (the card is 320 x 462 reference
+// pixels): a coloured header band (the top 1.06 units) with the stage and the name, the
+// founders, the pitch and a pale foot band (0.49) with the price.
+struct CardFace {
+    static constexpr float width = CoreLayout::cardSize.x;
+    static constexpr Box stage{{0.0f, 2.06f}, {width - 0.9f, 0.3f}};
+    static constexpr Box name{{-0.1f, 1.62f}, {width - 0.7f, 0.5f}};
+    static constexpr float officerSpacing = 0.95f;
+    static constexpr Box portrait{{0.0f, 0.78f}, {0.62f, 0.62f}};
+    static constexpr Box firstName{{0.0f, 0.32f}, {0.92f, 0.28f}};
+    static constexpr Box summary{{0.0f, -0.52f}, {width - 0.3f, 1.3f}};
+    static constexpr Box sector{{0.0f, -1.45f}, {width - 0.3f, 0.32f}};
+    static constexpr Box cost{{0.0f, -2.06f}, {width - 0.3f, 0.42f}};
+
+    static constexpr TextStyle stageText = Style::label.In(Style::onDark).ShrinksTo(kMin);
+    static constexpr TextStyle nameText{Style::subtitleSize, Style::minTextSize, Style::onDark,
+                                        true};
+    static constexpr TextStyle firstNameText = Style::label.In(Style::ink).ShrinksTo(kMin);
+    static constexpr TextStyle summaryText = Style::caption.In(Style::ink).ShrinksTo(kMin);
+    static constexpr TextStyle sectorText{Style::smallCaptionSize, kMin, Style::sectorInk, true};
+    static constexpr TextStyle costText = Style::body.Bold().ShrinksTo(kMin);
 };
 
-engine::Label& MakeLabel(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
-                         Vec2 size, const TextStyle& style, const std::string& text = "") {
-    engine::Label& label = Kit::Text(scene, &parent, name, place, size, text, style.fontSize,
-                                     style.colour, style.bold, style.align);
-    label.minFontSize = style.minFontSize;
-    return label;
+// The deck, from its centre: three columns (the company; the round and its market; the
+// founding team) and the rows down them, each named by its centre's height.
+struct Deck {
+    static constexpr ColumnGrid columns{-730.0f, 460.0f, 40.0f};
+    static constexpr Column company = columns[0];
+    static constexpr Column round = columns[1];
+    static constexpr Column team = columns[2];
+    // Two figures side by side in a column.
+    static constexpr float figureGap = 20.0f;
+
+    static constexpr Row nameRow{390.0f, 64.0f};
+    static constexpr Row sectorRow{338.0f, 40.0f};
+    static constexpr Row summaryRow{222.0f, 180.0f};
+    static constexpr float figuresY = 60.0f;
+    static constexpr float lowerFiguresY = -50.0f;
+    static constexpr Row ipCaptionRow{-146.0f, 34.0f};
+    static constexpr Row ipRow{-214.0f, 84.0f};
+    static constexpr Row boostCaptionRow{-286.0f, 34.0f};
+    static constexpr Row boostRow{-352.0f, 84.0f};
+    // Icons in a row, left to right from the column's edge.
+    static constexpr float iconInset = 8.0f;
+    static constexpr float iconPitch = 100.0f;
+
+    static constexpr float preMoneyY = 370.0f;
+    static constexpr float roundValueY = 270.0f;
+    static constexpr float equityY = 170.0f;
+    static constexpr Row chartCaptionRow{-40.0f, 34.0f};
+    static constexpr Row chartRow{-200.0f, 260.0f};
+
+    static constexpr float teamLvlY = 375.0f;
+    static constexpr float teamLvlWidth = 380.0f;
+    // One row per officer, top down: the portrait, the role over the first name, the level
+    // and the specialism.
+    static constexpr float officerTopY = 270.0f;
+    static constexpr float officerStep = 125.0f;
+    static constexpr Column officerFace{team.left, 110.0f};
+    static constexpr Column officerName{team.left + 120.0f, 180.0f};
+    static constexpr Column officerLvl{team.left + 300.0f, 90.0f};
+    static constexpr Column officerSpec{team.left + 384.0f, 72.0f};
+    static constexpr float officerRoleRise = 30.0f;
+    static constexpr float officerNameDrop = 10.0f;
+    static constexpr float officerNameHeight = 44.0f;
+    static constexpr Row traitCaptionRow{-136.0f, 34.0f};
+    static constexpr Row traitRow{-210.0f, 80.0f};
+    static constexpr Vec2 traitSize{76.0f, 76.0f};
+    static constexpr float traitGap = 12.0f;
+
+    static constexpr Box closeControl{{700.0f, 390.0f}, {76.0f, 76.0f}};
+
+    static constexpr TextStyle nameText =
+        Style::title.Sized(Style::nameSize).Left().ShrinksTo(Style::captionSize);
+    static constexpr TextStyle officerNameText = Style::largeBody.Bold().Left().ShrinksTo(kMin);
+    static constexpr TextStyle officerLvlText =
+        Style::caption.In(Style::ink).Left().ShrinksTo(kMin);
+};
+
+// A caption over a figure, both left-aligned in their column.
+struct Readout {
+    static constexpr float captionRise = 26.0f;
+    static constexpr float captionHeight = 34.0f;
+    static constexpr float valueDrop = 14.0f;
+    static constexpr float valueHeight = 46.0f;
+};
+
+// The strip over the table while a card is held up: the company and the price, the share
+// bar between the smallest share and the whole round, and the invest light on the left.
+struct Strip {
+    static constexpr Box title{{-250.0f, 48.0f}, {560.0f, 48.0f}};
+    static constexpr Box cost{{250.0f, 48.0f}, {540.0f, 56.0f}};
+    static constexpr Box track{{0.0f, -30.0f}, {860.0f, 34.0f}};
+    static constexpr Vec2 endSize{90.0f, 40.0f};
+    static constexpr Box minEquity{{track.Left() - 65.0f, track.centre.y}, endSize};
+    static constexpr Box totalEquity{{track.Right() + 65.0f, track.centre.y}, endSize};
+    static constexpr Box light{{-600.0f, 0.0f}, {110.0f, 110.0f}};
+    static constexpr float closedRise = 240.0f;
+
+    static constexpr TextStyle costText{Style::subtitleSize, kMin, Style::priceInk, true,
+                                        engine::TextAlign::Right};
+    static constexpr TextStyle endText = Style::caption.In(Style::onDark).ShrinksTo(kMin);
+};
+
+struct Bin {
+    static constexpr Box light{{-220.0f, 0.0f}, {120.0f, 120.0f}};
+    static constexpr Box icon = light.Resized({64.0f, 64.0f});
+    static constexpr Box hint{{60.0f, 0.0f}, {400.0f, 60.0f}};
+};
+
+struct Help {
+    static constexpr Box title{{0.0f, 250.0f}, {1000.0f, 60.0f}};
+    static constexpr Box text{{0.0f, -10.0f}, {980.0f, 420.0f}};
+    static constexpr Box close{{500.0f, 270.0f}, {72.0f, 72.0f}};
+    static constexpr TextStyle headingText = Style::strongHeading.ShrinksTo(kMin);
+};
+
+struct Banner {
+    static constexpr Box text{{}, {800.0f, 76.0f}};
+    static constexpr TextStyle textStyle =
+        Style::largeBody.In(Style::onDark).Bold().ShrinksTo(Style::paragraphMinTextSize);
+};
+
+// A caption over a figure in `column`, at the height `y`; returns the figure's label.
+engine::Label& MakeReadout(const SceneKit& kit, Entity& parent, const std::string& name,
+                           const Column& column, float y, const std::string& caption) {
+    kit.Text(&parent, {.name = name + "Caption",
+                       .box = column.At({y + Readout::captionRise, Readout::captionHeight}),
+                       .text = caption,
+                       .style = kCaption});
+    return kit.Text(&parent, {.name = name,
+                              .box = column.At({y - Readout::valueDrop, Readout::valueHeight}),
+                              .style = kFigure});
 }
 
-// A caption over a value, both left-aligned in a column; returns the value's label.
-engine::Label& MakeReadout(Scene& scene, Entity& parent, const std::string& name, Vec2 place,
-                           float width, const std::string& caption) {
-    TextStyle captionStyle{24.0f, false, Style::inkSoft, engine::TextAlign::Left};
-    MakeLabel(scene, parent, name + "Caption", place + Vec2{0.0f, 26.0f}, {width, 34.0f},
-              captionStyle, caption);
-    TextStyle valueStyle{34.0f, true, Style::ink, engine::TextAlign::Left};
-    return MakeLabel(scene, parent, name, place - Vec2{0.0f, 14.0f}, {width, 46.0f}, valueStyle);
+// A row of icons in `column`, left to right; returns the pictures.
+engine::Image& Icon(const SceneKit& kit, Entity& parent, const std::string& name,
+                    const Column& column, Row row, int index, const std::string& sprite = "") {
+    const Column place{column.left + Deck::iconInset + Deck::iconPitch * static_cast<float>(index),
+                       row.height};
+    return kit.Picture(&parent, {.name = name, .box = place.At(row), .sprite = sprite});
 }
 
 Entity& BuildPitchCard(Scene& scene, Entity* parent) {
-    Entity& card = scene.CreateEntity(kPitchCardTemplate, parent);
-    card.size = CoreLayout::cardSize;
-    engine::Canvas& canvas = card.AddComponent<engine::Canvas>();
-    canvas.isScreenSpace = false;
+    const SceneKit kit(scene);
+    Entity& card = kit.Layer(
+        parent,
+        {.name = kPitchCardTemplate, .box = {{}, CoreLayout::cardSize}, .isScreenSpace = false});
     card.AddComponent<engine::HitArea>();
     card.AddComponent<engine::Animator>();
     engine::Focusable& focus = card.AddComponent<engine::Focusable>();
@@ -86,42 +205,42 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
     card.AddComponent<game::CardLogic>();
     game::UICompanyCard& face = card.AddComponent<game::UICompanyCard>();
 
-    // World units: the card is 320 x 462 reference pixels; fonts are in reference pixels. The
-    // face has a coloured header band (the top 1.06 units) and a pale foot band (0.49).
-    const float w = CoreLayout::cardSize.x;
-    Kit::Picture(scene, &card, "Face", {}, CoreLayout::cardSize, "card/face/pitch").preserveAspect =
-        false;
-    face.companyStage = &MakeLabel(scene, card, "CompanyStage", {0.0f, 2.06f}, {w - 0.9f, 0.3f},
-                                   {24.0f, false, Style::onDark});
-    face.companyName = &MakeLabel(scene, card, "CompanyName", {-0.1f, 1.62f}, {w - 0.7f, 0.5f},
-                                  {38.0f, true, Style::onDark, engine::TextAlign::Centre, 24.0f});
-    const float portraitX[3] = {-0.95f, 0.0f, 0.95f};
+    kit.Picture(&card, {.name = "Face",
+                        .box = {{}, CoreLayout::cardSize},
+                        .sprite = "card/face/pitch",
+                        .keepsAspect = false});
+    face.companyStage = &kit.Text(
+        &card, {.name = "CompanyStage", .box = CardFace::stage, .style = CardFace::stageText});
+    face.companyName = &kit.Text(
+        &card, {.name = "CompanyName", .box = CardFace::name, .style = CardFace::nameText});
     engine::Image** portraits[3] = {&face.ceoSpriteR, &face.cooSpriteR, &face.ctoSpriteR};
     engine::Label** names[3] = {&face.ceoFirstName, &face.cooFirstName, &face.ctoFirstName};
     const char* roles[3] = {"Ceo", "Coo", "Cto"};
     for (int i = 0; i < 3; ++i) {
         const std::string role = roles[i];
-        *portraits[i] = &Kit::Picture(scene, &card, role + "Portrait", {portraitX[i], 0.78f},
-                                      {0.62f, 0.62f}, "");
-        *names[i] = &MakeLabel(scene, card, role + "FirstName", {portraitX[i], 0.32f},
-                               {0.92f, 0.28f}, {24.0f, false, Style::ink});
+        const Vec2 across{CardFace::officerSpacing * static_cast<float>(i - 1), 0.0f};
+        *portraits[i] = &kit.Picture(
+            &card, {.name = role + "Portrait", .box = CardFace::portrait.Moved(across)});
+        *names[i] = &kit.Text(&card, {.name = role + "FirstName",
+                                      .box = CardFace::firstName.Moved(across),
+                                      .style = CardFace::firstNameText});
     }
-    face.companySummary =
-        &MakeLabel(scene, card, "CompanySummary", {0.0f, -0.52f}, {w - 0.3f, 1.3f},
-                   {28.0f, false, Style::ink, engine::TextAlign::Centre, 20.0f});
-    face.marketSector = &MakeLabel(scene, card, "MarketSector", {0.0f, -1.45f}, {w - 0.3f, 0.32f},
-                                   {26.0f, true, kSector});
-    face.investmentCost = &MakeLabel(scene, card, "InvestmentCost", {0.0f, -2.06f},
-                                     {w - 0.3f, 0.42f}, {30.0f, true, Style::ink});
+    face.companySummary = &kit.Text(
+        &card,
+        {.name = "CompanySummary", .box = CardFace::summary, .style = CardFace::summaryText});
+    face.marketSector = &kit.Text(
+        &card, {.name = "MarketSector", .box = CardFace::sector, .style = CardFace::sectorText});
+    face.investmentCost = &kit.Text(
+        &card, {.name = "InvestmentCost", .box = CardFace::cost, .style = CardFace::costText});
     return card;
 }
 
 void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::GameLogic& logic) {
-    Entity& panel =
-        Kit::Layer(scene, &canvasRoot, "PitchDeckPanel", {960.0f, 540.0f}, {1920.0f, 1080.0f}, 20);
-    engine::Image& dim = panel.AddComponent<engine::Image>();
-    dim.colour = Colour{0.0f, 0.0f, 0.0f, 0.45f};
-    dim.raycastTarget = false;
+    const SceneKit kit(scene);
+    Entity& panel = kit.Layer(&canvasRoot, {.name = "PitchDeckPanel",
+                                            .box = ScreenLayout::screen,
+                                            .sortOrder = Layout::deckLayer,
+                                            .back = Style::Flat(Style::deckDim)});
     panel.AddComponent<engine::Animator>();
     engine::AnimatorMotion& fade =
         panel.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
@@ -131,78 +250,78 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
     logic.pitchCanvas = &panel;
     pieces.pitchDeck = &deck;
 
-    // The deck itself: a cream card of 1500 x 880 over the table (centred at x = 1060).
-    const Vec2 centre{CoreLayout::tableCentrePx - 960.0f, -20.0f};
-    Entity& body = Kit::Node(scene, &panel, "Deck", centre, {1500.0f, 880.0f});
-    engine::Image& bodyImage = body.AddComponent<engine::Image>("ui/panel");
-    bodyImage.colour = Style::panel;
+    // The deck itself: a cream card over the table; a touch anywhere on it closes it.
+    Entity& body = kit.Panel(&panel, {.name = "Deck",
+                                      .box = Layout::pitchDeck.Within(ScreenLayout::screen),
+                                      .style = Style::paperCard,
+                                      .catchesPointer = true})
+                       .GetEntity();
     engine::AnimatorMotion& slide =
         body.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
-    slide.closedOffset = {0.0f, -1080.0f};
+    slide.closedOffset = {0.0f, -ScreenLayout::size.y};
     slide.duration = 0.35f;
 
     // Left column: the company.
-    const float left = -730.0f;
-    const float colW = 460.0f;
-    auto leftText = [&](const std::string& name, float y, float h, const TextStyle& s) {
-        return &MakeLabel(scene, body, name, {left + colW * 0.5f, y}, {colW, h}, s);
-    };
-    deck.companyName = leftText("CompanyName", 390.0f, 64.0f,
-                                {48.0f, true, Style::ink, engine::TextAlign::Left, 28.0f});
-    deck.marketSector =
-        leftText("MarketSector", 338.0f, 40.0f, {30.0f, true, kSector, engine::TextAlign::Left});
-    deck.companySummary = leftText("CompanySummary", 222.0f, 180.0f,
-                                   {30.0f, false, Style::ink, engine::TextAlign::Left, 22.0f});
-    const float lx = left + colW * 0.25f;
-    const float rx = left + colW * 0.75f;
-    deck.businessModel = &MakeReadout(scene, body, "BusinessModel", {lx, 60.0f},
-                                      colW * 0.5f - 10.0f, "Business model");
-    deck.productFit = &MakeReadout(scene, body, "ProductFit", {rx, 60.0f}, colW * 0.5f - 10.0f,
-                                   "Product fit / 10");
-    deck.burn =
-        &MakeReadout(scene, body, "Burn", {lx, -50.0f}, colW * 0.5f - 10.0f, "Runway (turns)");
-    deck.businessTurns = &MakeReadout(scene, body, "BusinessTurns", {rx, -50.0f},
-                                      colW * 0.5f - 10.0f, "Trading for");
-    MakeLabel(scene, body, "IpCaption", {left + colW * 0.5f, -146.0f}, {colW, 34.0f},
-              {24.0f, false, Style::inkSoft, engine::TextAlign::Left}, "Intellectual property");
-    deck.ip1 = &Kit::Picture(scene, &body, "Ip1", {left + 50.0f, -214.0f}, {84.0f, 84.0f}, "");
-    deck.ip2 = &Kit::Picture(scene, &body, "Ip2", {left + 150.0f, -214.0f}, {84.0f, 84.0f}, "");
-    MakeLabel(scene, body, "BoostCaption", {left + colW * 0.5f, -286.0f}, {colW, 34.0f},
-              {24.0f, false, Style::inkSoft, engine::TextAlign::Left}, "Boosts");
-    deck.accelerator = &Kit::Picture(scene, &body, "Accelerator", {left + 50.0f, -352.0f},
-                                     {84.0f, 84.0f}, "icon/boost/value");
-    deck.exitExpert = &Kit::Picture(scene, &body, "ExitExpert", {left + 150.0f, -352.0f},
-                                    {84.0f, 84.0f}, "icon/boost/exit");
-    deck.sectorBoost = &Kit::Picture(scene, &body, "SectorBoost", {left + 250.0f, -352.0f},
-                                     {84.0f, 84.0f}, "icon/boost/market");
+    const Column& company = Deck::company;
+    const Column figureLeft = company.Part(0, 2, Deck::figureGap);
+    const Column figureRight = company.Part(1, 2, Deck::figureGap);
+    deck.companyName = &kit.Text(
+        &body, {.name = "CompanyName", .box = company.At(Deck::nameRow), .style = Deck::nameText});
+    deck.marketSector = &kit.Text(
+        &body, {.name = "MarketSector", .box = company.At(Deck::sectorRow), .style = kSector});
+    deck.companySummary = &kit.Text(
+        &body,
+        {.name = "CompanySummary", .box = company.At(Deck::summaryRow), .style = kParagraph});
+    deck.businessModel =
+        &MakeReadout(kit, body, "BusinessModel", figureLeft, Deck::figuresY, "Business model");
+    deck.productFit =
+        &MakeReadout(kit, body, "ProductFit", figureRight, Deck::figuresY, "Product fit / 10");
+    deck.burn = &MakeReadout(kit, body, "Burn", figureLeft, Deck::lowerFiguresY, "Runway (turns)");
+    deck.businessTurns =
+        &MakeReadout(kit, body, "BusinessTurns", figureRight, Deck::lowerFiguresY, "Trading for");
+    kit.Text(&body, {.name = "IpCaption",
+                     .box = company.At(Deck::ipCaptionRow),
+                     .text = "Intellectual property",
+                     .style = kCaption});
+    deck.ip1 = &Icon(kit, body, "Ip1", company, Deck::ipRow, 0);
+    deck.ip2 = &Icon(kit, body, "Ip2", company, Deck::ipRow, 1);
+    kit.Text(&body, {.name = "BoostCaption",
+                     .box = company.At(Deck::boostCaptionRow),
+                     .text = "Boosts",
+                     .style = kCaption});
+    deck.accelerator =
+        &Icon(kit, body, "Accelerator", company, Deck::boostRow, 0, "icon/boost/value");
+    deck.exitExpert = &Icon(kit, body, "ExitExpert", company, Deck::boostRow, 1, "icon/boost/exit");
+    deck.sectorBoost =
+        &Icon(kit, body, "SectorBoost", company, Deck::boostRow, 2, "icon/boost/market");
 
     // Middle column: the terms of the round and the market.
-    const float mid = -230.0f;
-    const float midW = 460.0f;
-    deck.preMoneyValue = &MakeReadout(scene, body, "PreMoneyValue", {mid + midW * 0.5f, 370.0f},
-                                      midW, "Pre-money value");
+    const Column& round = Deck::round;
+    deck.preMoneyValue =
+        &MakeReadout(kit, body, "PreMoneyValue", round, Deck::preMoneyY, "Pre-money value");
     deck.roundValueText =
-        &MakeReadout(scene, body, "RoundValue", {mid + midW * 0.5f, 270.0f}, midW, "Funding round");
-    deck.equityOffered = &MakeReadout(scene, body, "EquityOffered", {mid + midW * 0.5f, 170.0f},
-                                      midW, "Equity offered");
-    deck.marketSizeText = &MakeReadout(scene, body, "MarketSize", {mid + midW * 0.25f, 60.0f},
-                                       midW * 0.5f - 10.0f, "Sector market");
+        &MakeReadout(kit, body, "RoundValue", round, Deck::roundValueY, "Funding round");
+    deck.equityOffered =
+        &MakeReadout(kit, body, "EquityOffered", round, Deck::equityY, "Equity offered");
+    deck.marketSizeText = &MakeReadout(kit, body, "MarketSize", round.Part(0, 2, Deck::figureGap),
+                                       Deck::figuresY, "Sector market");
     deck.obtainableMarketText =
-        &MakeReadout(scene, body, "ObtainableMarket", {mid + midW * 0.75f, 60.0f},
-                     midW * 0.5f - 10.0f, "Reachable market");
-    MakeLabel(scene, body, "ChartCaption", {mid + midW * 0.5f, -40.0f}, {midW, 34.0f},
-              {24.0f, false, Style::inkSoft, engine::TextAlign::Left}, "Sector history");
+        &MakeReadout(kit, body, "ObtainableMarket", round.Part(1, 2, Deck::figureGap),
+                     Deck::figuresY, "Reachable market");
+    kit.Text(&body, {.name = "ChartCaption",
+                     .box = round.At(Deck::chartCaptionRow),
+                     .text = "Sector history",
+                     .style = kCaption});
     engine::LineChart& chart =
-        Kit::Node(scene, &body, "MarketChart", {mid + midW * 0.5f, -200.0f}, {midW, 260.0f})
+        kit.Node(&body, {.name = "MarketChart", .box = round.At(Deck::chartRow)})
             .AddComponent<engine::LineChart>();
     chart.fillBelow = true;
     deck.marketChart = &chart;
 
     // Right column: the founding team, then the traits.
-    const float right = 270.0f;
-    const float rightW = 460.0f;
-    deck.teamLvl = &MakeReadout(scene, body, "TeamLvl", {right + rightW * 0.5f - 40.0f, 375.0f},
-                                rightW - 80.0f, "Founding team");
+    const Column& team = Deck::team;
+    deck.teamLvl = &MakeReadout(kit, body, "TeamLvl", {team.left, Deck::teamLvlWidth},
+                                Deck::teamLvlY, "Founding team");
     struct Officer {
         const char* name;
         const char* role;
@@ -219,28 +338,36 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
     for (int i = 0; i < 3; ++i) {
         const Officer& o = officers[i];
         const std::string name = o.name;
-        const float y = 270.0f - 125.0f * static_cast<float>(i);
-        *o.portrait = &Kit::Picture(scene, &body, name + "Portrait", {right + 55.0f, y},
-                                    {110.0f, 110.0f}, "");
-        MakeLabel(scene, body, name + "Role", {right + 210.0f, y + 30.0f}, {180.0f, 34.0f},
-                  {24.0f, false, Style::inkSoft, engine::TextAlign::Left}, o.role);
-        *o.firstName =
-            &MakeLabel(scene, body, name + "FirstName", {right + 210.0f, y - 10.0f},
-                       {180.0f, 44.0f}, {32.0f, true, Style::ink, engine::TextAlign::Left});
-        *o.lvl = &MakeLabel(scene, body, name + "Lvl", {right + 345.0f, y - 10.0f}, {90.0f, 44.0f},
-                            {28.0f, false, Style::ink, engine::TextAlign::Left});
-        *o.spec =
-            &Kit::Picture(scene, &body, name + "Spec", {right + 420.0f, y}, {72.0f, 72.0f}, "");
+        const float y = Deck::officerTopY - Deck::officerStep * static_cast<float>(i);
+        const Row nameRow{y - Deck::officerNameDrop, Deck::officerNameHeight};
+        *o.portrait = &kit.Picture(
+            &body,
+            {.name = name + "Portrait", .box = Deck::officerFace.At({y, Deck::officerFace.width})});
+        kit.Text(&body,
+                 {.name = name + "Role",
+                  .box = Deck::officerName.At({y + Deck::officerRoleRise, Readout::captionHeight}),
+                  .text = o.role,
+                  .style = kCaption});
+        *o.firstName = &kit.Text(&body, {.name = name + "FirstName",
+                                         .box = Deck::officerName.At(nameRow),
+                                         .style = Deck::officerNameText});
+        *o.lvl = &kit.Text(&body, {.name = name + "Lvl",
+                                   .box = Deck::officerLvl.At(nameRow),
+                                   .style = Deck::officerLvlText});
+        *o.spec = &kit.Picture(&body, {.name = name + "Spec",
+                                       .box = Deck::officerSpec.At({y, Deck::officerSpec.width})});
     }
-    MakeLabel(scene, body, "TraitCaption", {right + rightW * 0.5f, -136.0f}, {rightW, 34.0f},
-              {24.0f, false, Style::inkSoft, engine::TextAlign::Left}, "Traits");
+    kit.Text(&body, {.name = "TraitCaption",
+                     .box = team.At(Deck::traitCaptionRow),
+                     .text = "Traits",
+                     .style = kCaption});
     // The badges of the company's traits sit side by side; the others are hidden.
-    Entity& badges =
-        Kit::Node(scene, &body, "Traits", {right + rightW * 0.5f, -210.0f}, {rightW, 80.0f});
-    badges.AddComponent<engine::LayoutGroup>().spacing = 12.0f;
+    Entity& badges = kit.Node(&body, {.name = "Traits", .box = team.At(Deck::traitRow)});
+    badges.AddComponent<engine::LayoutGroup>().spacing = Deck::traitGap;
     for (int i = 0; i < kTraitBadges; ++i) {
-        engine::Image& badge = Kit::Picture(scene, &badges, "Trait" + std::to_string(i), {},
-                                            {76.0f, 76.0f}, "icon/trait/" + std::to_string(i));
+        engine::Image& badge = kit.Picture(&badges, {.name = "Trait" + std::to_string(i),
+                                                     .box = {{}, Deck::traitSize},
+                                                     .sprite = "icon/trait/" + std::to_string(i)});
         badge.GetEntity().SetActive(false);
         deck.traits.push_back(&badge.GetEntity());
     }
@@ -250,7 +377,7 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
     deck.ipImages = {"icon/ip/1", "icon/ip/2", "icon/ip/3"};
 
     // The close control, top right of the deck; any touch closes the deck as well.
-    Entity& close = Kit::Node(scene, &body, "Close", {700.0f, 390.0f}, {76.0f, 76.0f});
+    Entity& close = kit.Node(&body, {.name = "Close", .box = Deck::closeControl});
     close.AddComponent<engine::Button>();
     close.AddComponent<engine::Image>("icon/close").colour = Style::ink;
     close.AddComponent<engine::Focusable>().order = 5;
@@ -261,54 +388,56 @@ void BuildPitchDeck(Scene& scene, Entity& canvasRoot, CorePieces& pieces, game::
 
 void BuildInvestmentSlider(Scene& scene, Entity& canvasRoot, CorePieces& pieces,
                            game::GameLogic& logic) {
+    const SceneKit kit(scene);
     // A strip along the top of the table; nothing in it stops the pointer, because the held
     // card passes underneath it.
-    Entity& strip = Kit::Layer(scene, &canvasRoot, "InvestmentSliderPanel",
-                               {CoreLayout::tableCentrePx, 975.0f}, {1120.0f, 170.0f}, 10);
-    engine::Image& back = strip.AddComponent<engine::Image>("ui/panel_dark");
-    back.raycastTarget = false;
+    Entity& strip = kit.Layer(&canvasRoot, {.name = "InvestmentSliderPanel",
+                                            .box = Layout::sliderStrip,
+                                            .sortOrder = Layout::heldCardLayer,
+                                            .back = Style::darkStrip});
     strip.AddComponent<engine::Animator>();
     engine::AnimatorMotion& slide =
         strip.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
-    slide.closedOffset = {0.0f, 240.0f};
+    slide.closedOffset = {0.0f, Strip::closedRise};
     slide.duration = 0.2f;
     game::UI_InvestmentSlider& slider = strip.AddComponent<game::UI_InvestmentSlider>();
     slider.oPoint = CoreLayout::trackBottom;
     slider.maxPoint = CoreLayout::trackTop;
-    slider.UI_titleText = &MakeLabel(scene, strip, "Title", {-250.0f, 48.0f}, {560.0f, 48.0f},
-                                     {34.0f, true, Style::onDark, engine::TextAlign::Left});
+    slider.UI_titleText = &kit.Text(
+        &strip, {.name = "Title", .box = Strip::title, .style = kFigure.In(Style::onDark)});
     slider.ui_cost =
-        &MakeLabel(scene, strip, "Cost", {250.0f, 48.0f}, {540.0f, 56.0f},
-                   {38.0f, true, Colour::Rgb(255, 214, 120), engine::TextAlign::Right});
-    Entity& track = Kit::Node(scene, &strip, "Track", {0.0f, -30.0f}, {860.0f, 34.0f});
+        &kit.Text(&strip, {.name = "Cost", .box = Strip::cost, .style = Strip::costText});
+    Entity& track = kit.Node(&strip, {.name = "Track", .box = Strip::track});
     engine::Slider& bar = track.AddComponent<engine::Slider>();
     bar.isPressable = false;
     bar.raycastTarget = false;
     bar.minValue = game::UI_InvestmentSlider::minShare;
     bar.maxValue = 1.0f;
     slider.investmentSlider = &bar;
-    slider.ui_minEquity = &MakeLabel(scene, strip, "MinEquity", {-495.0f, -30.0f}, {90.0f, 40.0f},
-                                     {28.0f, false, Style::onDark});
-    slider.ui_totalEquity = &MakeLabel(scene, strip, "TotalEquity", {495.0f, -30.0f},
-                                       {90.0f, 40.0f}, {28.0f, true, Style::onDark});
-    Kit::Picture(scene, &strip, "InvestLight", {-600.0f, 0.0f}, {110.0f, 110.0f},
-                 "icon/zone/invest");
+    slider.ui_minEquity =
+        &kit.Text(&strip, {.name = "MinEquity", .box = Strip::minEquity, .style = Strip::endText});
+    slider.ui_totalEquity = &kit.Text(
+        &strip, {.name = "TotalEquity", .box = Strip::totalEquity, .style = Strip::endText.Bold()});
+    kit.Picture(&strip, {.name = "InvestLight", .box = Strip::light, .sprite = "icon/zone/invest"});
     logic.investmentCanvas = &strip;
     pieces.investmentSlider = &slider;
     strip.SetActive(false);
 }
 
 void BuildBin(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
+    const SceneKit kit(scene);
     // Where the slider strip shows on the way up: the card itself is down by the bin's line.
-    Entity& bin = Kit::Layer(scene, &canvasRoot, "BinPanel", {CoreLayout::tableCentrePx, 975.0f},
-                             {640.0f, 150.0f}, 10);
-    engine::Image& back = bin.AddComponent<engine::Image>("ui/panel_dark");
-    back.raycastTarget = false;
-    Kit::Picture(scene, &bin, "RejectLight", {-220.0f, 0.0f}, {120.0f, 120.0f}, "icon/zone/reject");
-    Kit::Picture(scene, &bin, "Bin", {-220.0f, 0.0f}, {64.0f, 64.0f}, "icon/bin").colour =
-        Style::onDark;
-    MakeLabel(scene, bin, "Hint", {60.0f, 0.0f}, {400.0f, 60.0f},
-              {34.0f, true, Style::onDark, engine::TextAlign::Left}, "Let go to reject");
+    Entity& bin = kit.Layer(&canvasRoot, {.name = "BinPanel",
+                                          .box = Layout::binStrip,
+                                          .sortOrder = Layout::heldCardLayer,
+                                          .back = Style::darkStrip});
+    kit.Picture(&bin, {.name = "RejectLight", .box = Bin::light, .sprite = "icon/zone/reject"});
+    kit.Picture(&bin,
+                {.name = "Bin", .box = Bin::icon, .sprite = "icon/bin", .tint = Style::onDark});
+    kit.Text(&bin, {.name = "Hint",
+                    .box = Bin::hint,
+                    .text = "Let go to reject",
+                    .style = kFigure.In(Style::onDark)});
     bin.AddComponent<engine::Animator>();
     bin.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade).duration = 0.15f;
     logic.binCanvas = &bin;
@@ -316,23 +445,31 @@ void BuildBin(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
 }
 
 void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
-    Entity& help = Kit::Layer(scene, &canvasRoot, "HelpPanel", {CoreLayout::tableCentrePx, 540.0f},
-                              {1100.0f, 640.0f}, 25);
-    help.AddComponent<engine::Image>("ui/panel").colour = Style::panel;
+    const SceneKit kit(scene);
+    Entity& help = kit.Layer(&canvasRoot, {.name = "HelpPanel",
+                                           .box = Layout::helpPanel,
+                                           .sortOrder = Layout::helpLayer,
+                                           .back = Style::paperCard,
+                                           .catchesPointer = true});
     help.AddComponent<engine::Animator>();
     help.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
-    MakeLabel(scene, help, "Title", {0.0f, 250.0f}, {1000.0f, 60.0f}, {44.0f, true, Style::ink},
-              "How to play a hand");
-    MakeLabel(scene, help, "Text", {0.0f, -10.0f}, {980.0f, 420.0f},
-              {30.0f, false, Style::ink, engine::TextAlign::Left, 22.0f},
-              "Tap a pitch to read its deck.\n"
-              "Drag a pitch up and let go to invest: the higher you hold it, the bigger your "
-              "share of the round.\n"
-              "Drag a pitch down into the bin to turn it down; a second rejection ends the turn.\n"
-              "Swipe event and story cards left or right to answer them.\n"
-              "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to let go, "
-              "Escape to put it back. Enter twice reads the deck.");
-    Entity& close = Kit::Node(scene, &help, "Close", {500.0f, 270.0f}, {72.0f, 72.0f});
+    kit.Text(&help, {.name = "Title",
+                     .box = Help::title,
+                     .text = "How to play a hand",
+                     .style = Help::headingText});
+    kit.Text(&help,
+             {.name = "Text",
+              .box = Help::text,
+              .text = "Tap a pitch to read its deck.\n"
+                      "Drag a pitch up and let go to invest: the higher you hold it, the bigger "
+                      "your share of the round.\n"
+                      "Drag a pitch down into the bin to turn it down; a second rejection ends "
+                      "the turn.\n"
+                      "Swipe event and story cards left or right to answer them.\n"
+                      "Keyboard: Tab to a card, Enter to pick it up, arrows to move it, Enter to "
+                      "let go, Escape to put it back. Enter twice reads the deck.",
+              .style = kParagraph});
+    Entity& close = kit.Node(&help, {.name = "Close", .box = Help::close});
     engine::Button& button = close.AddComponent<engine::Button>();
     close.AddComponent<engine::Image>("icon/close").colour = Style::ink;
     close.AddComponent<engine::Focusable>();
@@ -340,22 +477,25 @@ void BuildHelp(Scene& scene, Entity& canvasRoot, game::GameLogic& logic) {
     logic.tutorialCanvas = &help;
     help.SetActive(false);
 
-    // The "?" in the table's bottom right corner, right of the last pitch slot, opens it.
-    Entity& open =
-        Kit::Layer(scene, &canvasRoot, "HelpButton", {1860.0f, 70.0f}, {80.0f, 80.0f}, 5);
+    Entity& open = kit.Layer(
+        &canvasRoot,
+        {.name = "HelpButton", .box = Layout::helpButton, .sortOrder = Layout::helpButtonLayer});
     engine::Button& openButton = open.AddComponent<engine::Button>();
     open.AddComponent<engine::Image>("ui/button_secondary");
     open.AddComponent<engine::Focusable>().order = 90;
-    MakeLabel(scene, open, "Mark", {}, {80.0f, 80.0f}, {44.0f, true, Style::ink}, "?");
+    kit.Text(&open, {.name = "Mark",
+                     .box = {{}, Layout::helpButton.size},
+                     .text = "?",
+                     .style = Help::headingText});
     openButton.AddListener([&logic] { logic.OpenTutorial(); });
 }
 
 void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
-    // Under the firm's read-outs along the top, clear of the level-up panel on the right.
-    Entity& banner =
-        Kit::Layer(scene, &canvasRoot, "InvestmentNotice", {880.0f, 905.0f}, {840.0f, 90.0f}, 30);
-    engine::Image& back = banner.AddComponent<engine::Image>("ui/panel_dark");
-    back.raycastTarget = false;
+    const SceneKit kit(scene);
+    Entity& banner = kit.Layer(&canvasRoot, {.name = "InvestmentNotice",
+                                             .box = Layout::investmentBanner,
+                                             .sortOrder = Layout::bannerLayer,
+                                             .back = Style::darkStrip});
     banner.AddComponent<engine::Animator>();
     // It fades rather than slides, so that it never passes over the read-outs.
     engine::AnimatorMotion& fade =
@@ -365,8 +505,8 @@ void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
     fade.opensOnActivate = false;
     fade.duration = 0.3f;
     game::UI_InvestmentNotice& notice = banner.AddComponent<game::UI_InvestmentNotice>();
-    notice.noticeText = &MakeLabel(scene, banner, "NoticeText", {}, {800.0f, 76.0f},
-                                   {32.0f, true, Style::onDark, engine::TextAlign::Centre, 22.0f});
+    notice.noticeText =
+        &kit.Text(&banner, {.name = "NoticeText", .box = Banner::text, .style = Banner::textStyle});
     pieces.investmentNotice = &notice;
 }
 
@@ -399,7 +539,9 @@ CorePieces BuildCorePieces(Scene& scene, Entity& canvasRoot, const game::Content
     for (int i = 0; i < CoreLayout::slotCount; ++i) {
         Entity& slot = scene.CreateEntity("PitchSlot" + std::to_string(i));
         slot.localPosition = {
-            CoreLayout::tableCentreX + (static_cast<float>(i) - 1.5f) * CoreLayout::slotSpacing,
+            CoreLayout::tableCentreX +
+                (static_cast<float>(i) - static_cast<float>(CoreLayout::slotCount - 1) * 0.5f) *
+                    CoreLayout::slotSpacing,
             CoreLayout::slotY};
         logic.pitchCardPos.push_back(&slot);
     }
@@ -415,8 +557,9 @@ CorePieces BuildCorePieces(Scene& scene, Entity& canvasRoot, const game::Content
     return pieces;
 }
 
-game::ROISlider& BuildGrowthPicture(Scene& scene, Entity& parent, Vec2 place, Vec2 size) {
-    engine::Image& image = Kit::Picture(scene, &parent, "GrowthPicture", place, size, "growth/0");
+game::ROISlider& BuildGrowthPicture(Scene& scene, Entity& parent, const Box& box) {
+    engine::Image& image = SceneKit(scene).Picture(
+        &parent, {.name = "GrowthPicture", .box = box, .sprite = "growth/0"});
     game::ROISlider& growth = image.GetEntity().AddComponent<game::ROISlider>();
     growth.image = &image;
     growth.plantGrowth = {"growth/0", "growth/1", "growth/2", "growth/3"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Vec2.h"
+#include "scenes/maingame/MainGameLayout.h"
 
 namespace engine {
 class Entity;
@@ -30,23 +30,6 @@ struct CorePieces {
     game::UI_InvestmentNotice* investmentNotice = nullptr;
 };
 
-// Where the table sits: world units (camera of orthographic size 5.4 centred on the origin,
-// 1 unit = 100 reference pixels) and reference pixels (1920x1080, y up, origin bottom-left).
-// The navigation bar takes the left 200 pixels, so the table is centred at x = 1 (1060 px).
-struct CoreLayout {
-    static constexpr float tableCentreX = 1.0f;
-    static constexpr float slotY = -1.7f;
-    static constexpr float slotSpacing = 3.75f;
-    static constexpr int slotCount = 4;
-    static constexpr engine::Vec2 cardSize{3.2f, 4.62f};
-    static constexpr engine::Vec2 dealPlace{11.5f, 0.0f};
-    // The slider's track: a card held at the zone's floor buys 1 % of the round, at the top
-    // all of it.
-    static constexpr engine::Vec2 trackBottom{tableCentreX, slotY + 2.0f};
-    static constexpr engine::Vec2 trackTop{tableCentreX, slotY + 4.2f};
-    static constexpr float tableCentrePx = 1060.0f;
-};
-
 // Registers the pitch card template ("PitchCard"): a world card with CardLogic, a hit area, a
 // keyboard Focusable, an Animator and the UICompanyCard face.
 void RegisterPitchCardTemplate(engine::Scene& scene);
@@ -64,9 +47,8 @@ void RegisterPitchCardTemplate(engine::Scene& scene);
 CorePieces BuildCorePieces(engine::Scene& scene, engine::Entity& canvasRoot,
                            const game::ContentLibrary& library, bool isTutorial = false);
 
-// The firm's growth picture (ROISlider) for a screen that shows it, centred at `place`
-// (reference pixels, relative to parent).
-game::ROISlider& BuildGrowthPicture(engine::Scene& scene, engine::Entity& parent,
-                                    engine::Vec2 place, engine::Vec2 size);
+// The firm's growth picture (ROISlider) for a screen that shows it, at `box` (reference pixels,
+// relative to parent).
+game::ROISlider& BuildGrowthPicture(engine::Scene& scene, engine::Entity& parent, const Box& box);
 
 }  // namespace scenes

@@ -23,39 +23,117 @@
 #include "game/shell/RewardedAdsButton.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/MainGameLayout.h"
 #include "scenes/maingame/TimedClose.h"
 
 namespace scenes {
 namespace {
 
-using engine::Colour;
 using engine::TextAlign;
 using engine::Vec2;
 
-using Kit = SceneKit;
 using Style = SceneStyle;
-
-constexpr Colour kShade = Colour::Rgb(0x1A, 0x12, 0x18, 0.72f);
-
-constexpr float kTitleSize = 56.0f;
-
-// The table area right of the navigation bar.
-constexpr Vec2 kScreenCentre{1060.0f, 540.0f};
-constexpr float kReadoutY = 1018.0f;
+using Layout = MainGameLayout;
 
 // Keyboard order of the economy's buttons, after the table's own controls.
 constexpr int kFocusBase = 300;
 
-engine::Button& MakeButton(engine::Scene& scene, engine::Entity* parent, const std::string& name,
-                           Vec2 centre, Vec2 size, const std::string& text, Colour colour,
+// A figure in a pill along the top: its caption on the left, the figure on the right.
+struct Readout {
+    static constexpr float margin = 20.0f;
+    static constexpr float captionWidth = 120.0f;
+    static constexpr float textHeight = 60.0f;
+    static constexpr TextStyle captionText = Style::caption.In(Style::panelShade).Left();
+    static constexpr TextStyle valueText =
+        Style::body.Sized(Style::readoutSize).In(Style::onDark).Bold().Right();
+};
+
+// The red badge of a failing company, from its centre.
+struct FailFlag {
+    static constexpr Box mark{{-62.0f, 0.0f}, {50.0f, 60.0f}};
+    static constexpr Box text{{22.0f, 0.0f}, {130.0f, 60.0f}};
+    static constexpr TextStyle markText = Style::title.Sized(Style::nameSize).In(Style::onDark);
+    static constexpr TextStyle wordText = Style::caption.In(Style::onDark).Bold().Left();
+};
+
+// The level-up panel, from its centre: the title, the new level and what it cost, then the
+// gift's badge with its count under it.
+struct LevelUp {
+    static constexpr float width = 400.0f;
+    static constexpr Column text{-width * 0.5f, width};
+    static constexpr Row titleRow{122.0f, 56.0f};
+    static constexpr Row levelRow{66.0f, 48.0f};
+    static constexpr Row costRow{20.0f, 44.0f};
+    static constexpr Vec2 badgesCentre{0.0f, -62.0f};
+    static constexpr float badgeGap = 8.0f;
+    static constexpr Vec2 badgeSize{72.0f, 72.0f};
+    static constexpr Box count{{0.0f, -64.0f}, {76.0f, 40.0f}};
+    // Off the right edge of the screen while closed.
+    static constexpr Vec2 closedOffset{640.0f, 0.0f};
+};
+
+// A front page on the art library's newspaper, from the page's centre: its masthead stays,
+// the headline takes the blank band under the rules, and a sheet of plain paper over the
+// printed columns carries the story.
+struct FrontPage {
+    static constexpr Box sheet{{0.0f, -233.0f}, {694.0f, 497.0f}};
+    static constexpr Box rule{{0.0f, 16.0f}, {694.0f, 2.0f}};
+    static constexpr Box headline{{0.0f, 172.0f}, {720.0f, 290.0f}};
+    static constexpr Box story{{0.0f, -185.0f}, {660.0f, 380.0f}};
+    static constexpr Box button{{0.0f, -440.0f}, {300.0f, 80.0f}};
+    static constexpr Box wideButton = button.Resized({360.0f, 80.0f});
+    static constexpr TextStyle headlineText =
+        Style::title.Sized(Style::headlineSize).ShrinksTo(36.0f);
+    static constexpr TextStyle storyText = Style::body.Left().Top();
+};
+
+// The score sheet, from its centre: the firm's figures on the left and the points on the
+// right, each a caption and a figure, and the four ways on under them.
+struct Score {
+    static constexpr Row titleRow{400.0f, 70.0f};
+    static constexpr float titleWidth = 1000.0f;
+    static constexpr ColumnGrid sides{-540.0f, 500.0f, 80.0f};
+    static constexpr float captionWidth = 300.0f;
+    static constexpr Row headingRow{345.0f, 44.0f};
+    static constexpr float firstRowY = 290.0f;
+    static constexpr float rowStep = 70.0f;
+    static constexpr float rowHeight = 56.0f;
+    static constexpr float totalY = -10.0f;
+    static constexpr float bestY = -90.0f;
+    static constexpr ColumnGrid buttons{-540.0f, 520.0f, 40.0f};
+    static constexpr Row upperButtons{-250.0f, 88.0f};
+    static constexpr Row lowerButtons{-360.0f, 88.0f};
+    static constexpr Vec2 closedOffset{1400.0f, 0.0f};
+    static constexpr TextStyle headingText = Style::caption.In(Style::gold).Bold();
+};
+
+// The statistics sheet, from its centre: the firm's name, then one row per figure.
+struct Stats {
+    static constexpr Box title{{0.0f, 400.0f}, {900.0f, 70.0f}};
+    static constexpr Box heading{{0.0f, 340.0f}, {900.0f, 44.0f}};
+    static constexpr Column caption{-420.0f, 440.0f};
+    static constexpr Column figure{20.0f, 400.0f};
+    static constexpr float firstRowY = 250.0f;
+    static constexpr float rowStep = 56.0f;
+    static constexpr float rowHeight = 50.0f;
+    static constexpr Box firmName{{-280.0f, -400.0f}, {280.0f, 44.0f}};
+    static constexpr Box close{{0.0f, -400.0f}, {280.0f, 84.0f}};
+};
+
+engine::Button& MakeButton(const SceneKit& kit, engine::Entity* parent, const std::string& name,
+                           const Box& box, const std::string& text, const ButtonStyle& style,
                            int order) {
-    return Kit::MakePillButton(scene, parent, name, centre, size, text, colour, kFocusBase + order);
+    return kit.Button(
+        parent,
+        {.name = name, .box = box, .text = text, .style = style, .focusOrder = kFocusBase + order});
 }
 
 // A full-screen dimmer that also keeps the pointer off the table under a modal page.
-void Shade(engine::Scene& scene, engine::Entity& page) {
-    Kit::Panel(scene, &page, page.Name() + "Shade", Vec2{960.0f, 540.0f} - page.localPosition,
-               {1920.0f, 1080.0f}, kShade, 0.0f);
+void Shade(const SceneKit& kit, engine::Entity& page) {
+    kit.Panel(&page, {.name = page.Name() + "Shade",
+                      .box = ScreenLayout::screen.Moved(Vec2{} - page.localPosition),
+                      .style = Style::Flat(Style::pageShade),
+                      .catchesPointer = true});
 }
 
 engine::Animator& Slides(engine::Entity& e, Vec2 closedOffset, std::vector<std::string> openOn,
@@ -70,33 +148,38 @@ engine::Animator& Slides(engine::Entity& e, Vec2 closedOffset, std::vector<std::
     return animator;
 }
 
-struct Readout {
+struct ReadoutPieces {
     engine::Label* value;
     engine::Animator* pulse;
 };
 
-Readout MakeReadout(engine::Scene& scene, engine::Entity& parent, const std::string& name, float x,
-                    float width, const std::string& caption) {
+ReadoutPieces MakeReadout(const SceneKit& kit, engine::Entity& parent, const std::string& name,
+                          const Box& box, const std::string& caption) {
     engine::Entity& e =
-        Kit::ReadoutPill(scene, &parent, name, {x, kReadoutY}, {width, 76.0f}, "UpdateStat");
-    const float captionWidth = 120.0f;
-    Kit::Text(scene, &e, name + "Caption", {-width * 0.5f + 20.0f + captionWidth * 0.5f, 0.0f},
-              {captionWidth, 60.0f}, caption, Style::captionSize, Style::panelShade, false,
-              TextAlign::Left);
-    engine::Label& value = Kit::Text(scene, &e, name + "Value", {captionWidth * 0.5f, 0.0f},
-                                     {width - captionWidth - 40.0f, 60.0f}, "", 36.0f,
-                                     Style::onDark, true, TextAlign::Right);
+        kit.ReadoutPill(&parent, {.name = name, .box = box, .pulseTrigger = "UpdateStat"});
+    const Row row{0.0f, Readout::textHeight};
+    const Column captionColumn{-box.size.x * 0.5f + Readout::margin, Readout::captionWidth};
+    const Column valueColumn{captionColumn.Right(),
+                             box.size.x - Readout::captionWidth - 2.0f * Readout::margin};
+    kit.Text(&e, {.name = name + "Caption",
+                  .box = captionColumn.At(row),
+                  .text = caption,
+                  .style = Readout::captionText});
+    engine::Label& value = kit.Text(
+        &e, {.name = name + "Value", .box = valueColumn.At(row), .style = Readout::valueText});
     return {&value, e.GetComponent<engine::Animator>()};
 }
 
 void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portfolio& portfolio,
                    EconomyPieces& pieces) {
-    engine::Entity& root = Kit::Node(scene, &canvasRoot, "Readouts", {});
+    const SceneKit kit(scene);
+    engine::Entity& root = kit.Node(&canvasRoot, {.name = "Readouts"});
     pieces.readouts = &root;
 
-    const Readout value = MakeReadout(scene, root, "ValueReadout", 1180.0f, 340.0f, "Holdings");
-    const Readout cash = MakeReadout(scene, root, "CashReadout", 1530.0f, 340.0f, "Cash");
-    const Readout turn = MakeReadout(scene, root, "TurnsReadout", 1800.0f, 200.0f, "Turn");
+    const ReadoutPieces value =
+        MakeReadout(kit, root, "ValueReadout", Layout::valueReadout, "Holdings");
+    const ReadoutPieces cash = MakeReadout(kit, root, "CashReadout", Layout::cashReadout, "Cash");
+    const ReadoutPieces turn = MakeReadout(kit, root, "TurnsReadout", Layout::turnsReadout, "Turn");
     portfolio.portfolioValueText = value.value;
     portfolio.portfolioValueAnim = value.pulse;
     portfolio.cashText = cash.value;
@@ -105,14 +188,20 @@ void BuildReadouts(engine::Scene& scene, engine::Entity& canvasRoot, game::Portf
     portfolio.turnsAnim = turn.pulse;
 
     // A red badge with a warning sign and a word, so the warning does not rest on colour alone.
-    engine::Image& flag = Kit::Panel(scene, &root, "FailFlag", {910.0f, kReadoutY}, {200.0f, 76.0f},
-                                     Style::loss, 38.0f);
-    flag.raycastTarget = false;
-    Kit::Text(scene, &flag.GetEntity(), "FailFlagMark", {-62.0f, 0.0f}, {50.0f, 60.0f}, "!", 48.0f,
-              Style::onDark, true);
-    Kit::Text(scene, &flag.GetEntity(), "FailFlagText", {22.0f, 0.0f}, {130.0f, 60.0f}, "Failing",
-              Style::captionSize, Style::onDark, true, TextAlign::Left);
-    portfolio.failFlag = &flag.GetEntity();
+    engine::Entity& flag =
+        kit.Panel(&root,
+                  {.name = "FailFlag",
+                   .box = Layout::failFlag,
+                   .style = Style::Flat(Style::loss).Rounded(Layout::failFlag.size.y * 0.5f)})
+            .GetEntity();
+    kit.Text(
+        &flag,
+        {.name = "FailFlagMark", .box = FailFlag::mark, .text = "!", .style = FailFlag::markText});
+    kit.Text(&flag, {.name = "FailFlagText",
+                     .box = FailFlag::text,
+                     .text = "Failing",
+                     .style = FailFlag::wordText});
+    portfolio.failFlag = &flag;
 }
 
 // Gift badges in the order of UI_LevelUp's counters, with their boost pictures (by boost kind:
@@ -127,36 +216,42 @@ constexpr BadgeDesign kBadges[] = {
 
 void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
                        game::UI_LevelUp& levelUp) {
-    engine::Image& back = Kit::Panel(scene, &canvasRoot, "LevelUpPanel", {1660.0f, 800.0f},
-                                     {440.0f, 320.0f}, Style::panel, Style::radius);
-    back.raycastTarget = false;
-    engine::Entity& panel = back.GetEntity();
-    levelUp.anim = &Slides(panel, {640.0f, 0.0f}, {game::UI_LevelUp::panelState}, {}, false);
+    const SceneKit kit(scene);
+    engine::Entity& panel =
+        kit.Panel(&canvasRoot,
+                  {.name = "LevelUpPanel", .box = Layout::levelUpPanel, .style = Style::card})
+            .GetEntity();
+    levelUp.anim = &Slides(panel, LevelUp::closedOffset, {game::UI_LevelUp::panelState}, {}, false);
     auto& timer = panel.AddComponent<TimedClose>();
     timer.openName = game::UI_LevelUp::panelState;
     timer.holdSeconds = 3.5f;
 
-    Kit::Text(scene, &panel, "LevelUpTitle", {0.0f, 122.0f}, {400.0f, 56.0f}, "Level up!",
-              Style::headingSize, Style::ink, true);
-    levelUp.levelText = &Kit::Text(scene, &panel, "LevelText", {0.0f, 66.0f}, {400.0f, 48.0f}, "",
-                                   Style::largeBodySize, Style::ink);
-    levelUp.costText = &Kit::Text(scene, &panel, "CostText", {0.0f, 20.0f}, {400.0f, 44.0f}, "",
-                                  Style::captionSize, Style::inkSoft);
+    kit.Text(&panel, {.name = "LevelUpTitle",
+                      .box = LevelUp::text.At(LevelUp::titleRow),
+                      .text = "Level up!",
+                      .style = Style::heading});
+    levelUp.levelText = &kit.Text(&panel, {.name = "LevelText",
+                                           .box = LevelUp::text.At(LevelUp::levelRow),
+                                           .style = Style::largeBody});
+    levelUp.costText = &kit.Text(
+        &panel,
+        {.name = "CostText", .box = LevelUp::text.At(LevelUp::costRow), .style = Style::caption});
 
     // The gift holds one kind, so the row centres whichever badge is shown.
-    engine::Entity& row = Kit::Node(scene, &panel, "Badges", {0.0f, -62.0f});
-    row.AddComponent<engine::LayoutGroup>().spacing = 8.0f;
+    engine::Entity& row = kit.Node(&panel, {.name = "Badges", .box = {LevelUp::badgesCentre, {}}});
+    row.AddComponent<engine::LayoutGroup>().spacing = LevelUp::badgeGap;
     engine::Entity* badges[5] = {};
     engine::Label* labels[5] = {};
     for (int i = 0; i < 5; ++i) {
         const BadgeDesign& design = kBadges[i];
-        engine::Entity& badge = Kit::Node(scene, &row, design.name, {}, {72.0f, 72.0f});
-        auto& icon =
-            badge.AddComponent<engine::Image>("icon/boost/" + std::to_string(design.boostPicture));
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
-        labels[i] = &Kit::Text(scene, &badge, std::string(design.name) + "Text", {0.0f, -64.0f},
-                               {76.0f, 40.0f}, "", Style::captionSize, Style::ink, true);
+        engine::Entity& badge =
+            kit.Picture(&row, {.name = design.name,
+                               .box = {{}, LevelUp::badgeSize},
+                               .sprite = "icon/boost/" + std::to_string(design.boostPicture)})
+                .GetEntity();
+        labels[i] = &kit.Text(&badge, {.name = std::string(design.name) + "Text",
+                                       .box = LevelUp::count,
+                                       .style = Style::caption.In(Style::ink).Bold()});
         badge.SetActive(false);
         badges[i] = &badge;
     }
@@ -172,115 +267,129 @@ void BuildLevelUpPanel(engine::Scene& scene, engine::Entity& canvasRoot,
     levelUp.marketText = labels[4];
 }
 
-// A front page on the art library's newspaper: its masthead stays, the headline takes the blank
-// band under the rules, and a sheet of plain paper over the printed columns carries the story.
-struct FrontPage {
+struct FrontPageText {
     engine::Label* title;
     engine::Label* body;
 };
 
-constexpr Vec2 kPageSize{780.0f, 1040.0f};
-constexpr Colour kPaper = Colour::Rgb(231, 224, 207);
-
-FrontPage MakeFrontPage(engine::Scene& scene, engine::Entity& page, const std::string& prefix) {
-    Kit::Node(scene, &page, prefix + "Page", {}, kPageSize)
-        .AddComponent<engine::Image>("newspaper/page")
-        .raycastTarget = false;
-    Kit::Panel(scene, &page, prefix + "Sheet", {0.0f, -233.0f}, {694.0f, 497.0f}, kPaper, 0.0f)
-        .raycastTarget = false;
-    Kit::Panel(scene, &page, prefix + "Rule", {0.0f, 16.0f}, {694.0f, 2.0f}, Style::ink, 0.0f)
-        .raycastTarget = false;
-    engine::Label& title = Kit::Text(scene, &page, prefix + "Title", {0.0f, 172.0f},
-                                     {720.0f, 290.0f}, "", 52.0f, Style::ink, true);
-    title.minFontSize = 36.0f;
-    engine::Label& body =
-        Kit::Text(scene, &page, prefix + "Body", {0.0f, -185.0f}, {660.0f, 380.0f}, "", 30.0f,
-                  Style::ink, false, TextAlign::Left);
-    body.vAlign = engine::TextVAlign::Top;
+FrontPageText MakeFrontPage(const SceneKit& kit, engine::Entity& page, const std::string& prefix) {
+    kit.Picture(&page, {.name = prefix + "Page",
+                        .box = {{}, Layout::frontPageSize},
+                        .sprite = "newspaper/page",
+                        .keepsAspect = false});
+    kit.Panel(&page, {.name = prefix + "Sheet",
+                      .box = FrontPage::sheet,
+                      .style = Style::Flat(Style::newsprint)});
+    kit.Panel(&page,
+              {.name = prefix + "Rule", .box = FrontPage::rule, .style = Style::Flat(Style::ink)});
+    engine::Label& title = kit.Text(
+        &page,
+        {.name = prefix + "Title", .box = FrontPage::headline, .style = FrontPage::headlineText});
+    engine::Label& body = kit.Text(
+        &page, {.name = prefix + "Body", .box = FrontPage::story, .style = FrontPage::storyText});
     return {&title, &body};
 }
 
 void BuildNewspaper(engine::Scene& scene, engine::Entity& overlay, game::UI_LevelUp& levelUp) {
-    engine::Entity& paper = Kit::Node(scene, &overlay, "Newspaper", kScreenCentre, kPageSize);
-    Shade(scene, paper);
-    levelUp.paperAnim =
-        &Slides(paper, {0.0f, -1080.0f}, {}, {game::UI_LevelUp::closePaperState}, true);
-    const FrontPage page = MakeFrontPage(scene, paper, "Newspaper");
+    const SceneKit kit(scene);
+    engine::Entity& paper = kit.Node(
+        &overlay, {.name = "Newspaper", .box = {Layout::pageCentre, Layout::frontPageSize}});
+    Shade(kit, paper);
+    levelUp.paperAnim = &Slides(paper, {0.0f, -ScreenLayout::size.y}, {},
+                                {game::UI_LevelUp::closePaperState}, true);
+    const FrontPageText page = MakeFrontPage(kit, paper, "Newspaper");
     levelUp.newspaperTitle = page.title;
     levelUp.newspaperBody = page.body;
-    engine::Button& close = MakeButton(scene, &paper, "NewspaperClose", {0.0f, -440.0f},
-                                       {300.0f, 80.0f}, "Close", Style::button, 0);
+    engine::Button& close =
+        MakeButton(kit, &paper, "NewspaperClose", FrontPage::button, "Close", Style::pill, 0);
     close.AddListener([&levelUp] { levelUp.ClosePaper(); });
     levelUp.newsPaper = &paper;
     paper.SetActive(false);
 }
 
-engine::Label& ScoreRow(engine::Scene& scene, engine::Entity& page, const std::string& name,
-                        float columnX, float y, const std::string& caption, bool isStrong) {
-    const float size = isStrong ? Style::headingSize : Style::largeBodySize;
-    Kit::Text(scene, &page, name + "Caption", {columnX - 90.0f, y}, {300.0f, 56.0f}, caption, size,
-              Style::panelShade, isStrong, TextAlign::Left);
-    return Kit::Text(scene, &page, name, {columnX + 160.0f, y}, {200.0f, 56.0f}, "", size,
-                     isStrong ? Style::gold : Style::onDark, true, TextAlign::Right);
+engine::Label& ScoreRow(const SceneKit& kit, engine::Entity& page, const std::string& name,
+                        const Column& side, float y, const std::string& caption, bool isStrong) {
+    const TextStyle text = isStrong ? Style::heading : Style::largeBody;
+    const Row row{y, Score::rowHeight};
+    kit.Text(&page, {.name = name + "Caption",
+                     .box = Column{side.left, Score::captionWidth}.At(row),
+                     .text = caption,
+                     .style = text.In(Style::panelShade).Left()});
+    return kit.Text(
+        &page,
+        {.name = name,
+         .box = Column{side.left + Score::captionWidth, side.width - Score::captionWidth}.At(row),
+         .style = text.In(isStrong ? Style::gold : Style::onDark).Bold().Right()});
 }
 
 void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOverManager& over,
                     game::UI_FirmStatsCanvas& stats, EconomyPieces& pieces) {
+    const SceneKit kit(scene);
     // The front page.
-    engine::Entity& headline = Kit::Node(scene, &overlay, "HeadlinePage", kScreenCentre, kPageSize);
-    Shade(scene, headline);
+    engine::Entity& headline = kit.Node(
+        &overlay, {.name = "HeadlinePage", .box = {Layout::pageCentre, Layout::frontPageSize}});
+    Shade(kit, headline);
     auto& headlineFade = headline.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     headlineFade.duration = 0.5f;
-    const FrontPage page = MakeFrontPage(scene, headline, "Headline");
+    const FrontPageText page = MakeFrontPage(kit, headline, "Headline");
     over.headlineText1 = page.title;
     over.mainBodyText = page.body;
-    MakeButton(scene, &headline, "SeeScoreButton", {0.0f, -440.0f}, {360.0f, 80.0f},
-               "See your score", Style::button, 10)
+    MakeButton(kit, &headline, "SeeScoreButton", FrontPage::wideButton, "See your score",
+               Style::pill, 10)
         .AddListener([&over] { over.OpenGameOverCanvas(); });
 
     // The score sheet.
-    engine::Entity& score = Kit::Node(scene, &overlay, "ScorePage", kScreenCentre);
-    Shade(scene, score);
-    Kit::Panel(scene, &score, "ScoreSheet", {}, {1200.0f, 960.0f}, Style::panelDark, Style::radius)
-        .raycastTarget = false;
+    engine::Entity& score =
+        kit.Node(&overlay, {.name = "ScorePage", .box = {Layout::pageCentre, {}}});
+    Shade(kit, score);
+    kit.Panel(&score,
+              {.name = "ScoreSheet", .box = {{}, Layout::scoreSheetSize}, .style = Style::sheet});
     auto& scoreAnimator = score.AddComponent<engine::Animator>();
     auto& scoreSlide = score.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
-    scoreSlide.closedOffset = {1400.0f, 0.0f};
+    scoreSlide.closedOffset = Score::closedOffset;
     scoreSlide.openOn = {"TurnPage"};
     scoreSlide.duration = 0.45f;
     over.animCanvas1 = &scoreAnimator;
-    Kit::Text(scene, &score, "ScoreTitle", {0.0f, 400.0f}, {1000.0f, 70.0f}, "The final tally",
-              kTitleSize, Style::onDark, true);
+    kit.Text(&score,
+             {.name = "ScoreTitle",
+              .box = Column{-Score::titleWidth * 0.5f, Score::titleWidth}.At(Score::titleRow),
+              .text = "The final tally",
+              .style = Style::pageTitle});
 
-    const float left = -300.0f;
-    const float right = 260.0f;
-    over.turnText = &ScoreRow(scene, score, "TurnText", left, 290.0f, "Turns", false);
-    over.exitText = &ScoreRow(scene, score, "ExitText", left, 220.0f, "Exits", false);
-    over.cashMadeText = &ScoreRow(scene, score, "CashMadeText", left, 150.0f, "Cash made", false);
+    const Column left = Score::sides[0];
+    const Column right = Score::sides[1];
+    auto rowY = [](int i) { return Score::firstRowY - Score::rowStep * static_cast<float>(i); };
+    over.turnText = &ScoreRow(kit, score, "TurnText", left, rowY(0), "Turns", false);
+    over.exitText = &ScoreRow(kit, score, "ExitText", left, rowY(1), "Exits", false);
+    over.cashMadeText = &ScoreRow(kit, score, "CashMadeText", left, rowY(2), "Cash made", false);
     over.cashInvestedText =
-        &ScoreRow(scene, score, "CashInvestedText", left, 80.0f, "Cash invested", false);
+        &ScoreRow(kit, score, "CashInvestedText", left, rowY(3), "Cash invested", false);
     over.playerLevelText =
-        &ScoreRow(scene, score, "PlayerLevelText", left, 10.0f, "Investor level", false);
-    over.turnScoreText = &ScoreRow(scene, score, "TurnScoreText", right, 290.0f, "Turns", false);
-    over.roiScoreText = &ScoreRow(scene, score, "RoiScoreText", right, 220.0f, "Return", false);
+        &ScoreRow(kit, score, "PlayerLevelText", left, rowY(4), "Investor level", false);
+    over.turnScoreText = &ScoreRow(kit, score, "TurnScoreText", right, rowY(0), "Turns", false);
+    over.roiScoreText = &ScoreRow(kit, score, "RoiScoreText", right, rowY(1), "Return", false);
     over.diversityScoreText =
-        &ScoreRow(scene, score, "DiversityScoreText", right, 150.0f, "Diversity", false);
-    over.exitScoreText = &ScoreRow(scene, score, "ExitScoreText", right, 80.0f, "Exits", false);
-    over.totalText = &ScoreRow(scene, score, "TotalText", right, -10.0f, "Score", true);
-    over.highScoreText = &ScoreRow(scene, score, "HighScoreText", right, -90.0f, "Best", true);
-    Kit::Text(scene, &score, "FiguresHeading", {left + 10.0f, 345.0f}, {500.0f, 44.0f}, "Your firm",
-              Style::captionSize, Style::gold, true);
-    Kit::Text(scene, &score, "ScoresHeading", {right + 10.0f, 345.0f}, {500.0f, 44.0f}, "Points",
-              Style::captionSize, Style::gold, true);
+        &ScoreRow(kit, score, "DiversityScoreText", right, rowY(2), "Diversity", false);
+    over.exitScoreText = &ScoreRow(kit, score, "ExitScoreText", right, rowY(3), "Exits", false);
+    over.totalText = &ScoreRow(kit, score, "TotalText", right, Score::totalY, "Score", true);
+    over.highScoreText = &ScoreRow(kit, score, "HighScoreText", right, Score::bestY, "Best", true);
+    kit.Text(&score, {.name = "FiguresHeading",
+                      .box = left.At(Score::headingRow),
+                      .text = "Your firm",
+                      .style = Score::headingText});
+    kit.Text(&score, {.name = "ScoresHeading",
+                      .box = right.At(Score::headingRow),
+                      .text = "Points",
+                      .style = Score::headingText});
 
     engine::Button& advert =
-        MakeButton(scene, &score, "AdButton", {-280.0f, -250.0f}, {520.0f, 88.0f},
-                   "Watch an advert, play on", Style::button, 20);
+        MakeButton(kit, &score, "AdButton", Score::buttons[0].At(Score::upperButtons),
+                   "Watch an advert, play on", Style::pill, 20);
     pieces.advertButton = &advert.GetEntity().AddComponent<game::RewardedAdsButton>();
     over.AdButton = &advert.GetEntity();
 
-    MakeButton(scene, &score, "SandboxButton", {280.0f, -250.0f}, {520.0f, 88.0f},
-               "Keep playing (sandbox)", Style::buttonSecondary, 21)
+    MakeButton(kit, &score, "SandboxButton", Score::buttons[1].At(Score::upperButtons),
+               "Keep playing (sandbox)", Style::secondaryPill, 21)
         .AddListener([&over] {
             over.SandBoxMode();
             over.UnblockCardActions();
@@ -289,14 +398,14 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
                 over.gameLogic->RestartFromAd();
             }
         });
-    MakeButton(scene, &score, "StatsButton", {-280.0f, -360.0f}, {520.0f, 88.0f}, "Firm statistics",
-               Style::buttonSecondary, 22)
+    MakeButton(kit, &score, "StatsButton", Score::buttons[0].At(Score::lowerButtons),
+               "Firm statistics", Style::secondaryPill, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
     // Until the game has its title menu, the way out of an ended game is a new firm, started
     // the way the menu's new game starts one.
     const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
-    MakeButton(scene, &score, "MenuButton", {280.0f, -360.0f}, {520.0f, 88.0f},
-               hasMenu ? "Main menu" : "New game", Style::buttonSecondary, 23)
+    MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons),
+               hasMenu ? "Main menu" : "New game", Style::secondaryPill, 23)
         .AddListener([&scene, &over, hasMenu] {
             if (hasMenu) {
                 scene.GetRuntime().LoadScene("Menu");
@@ -312,24 +421,29 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
 
 void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
                      game::UI_FirmStatsCanvas& stats) {
-    engine::Entity& panel = Kit::Node(scene, &overlay, "FirmStatsPanel", kScreenCentre);
-    Shade(scene, panel);
-    Kit::Panel(scene, &panel, "FirmStatsSheet", {}, {1000.0f, 940.0f}, Style::panelDark,
-               Style::radius)
-        .raycastTarget = false;
-    stats.anim = &Slides(panel, {0.0f, -1080.0f}, {game::UI_FirmStatsCanvas::openTrigger},
-                         {game::UI_FirmStatsCanvas::closeTrigger}, true);
-    stats.companyTitleLarge = &Kit::Text(scene, &panel, "CompanyTitleLarge", {0.0f, 400.0f},
-                                         {900.0f, 70.0f}, "", kTitleSize, Style::onDark, true);
-    Kit::Text(scene, &panel, "StatsHeading", {0.0f, 340.0f}, {900.0f, 44.0f}, "Lifetime statistics",
-              Style::captionSize, Style::gold, true);
+    const SceneKit kit(scene);
+    engine::Entity& panel =
+        kit.Node(&overlay, {.name = "FirmStatsPanel", .box = {Layout::pageCentre, {}}});
+    Shade(kit, panel);
+    kit.Panel(
+        &panel,
+        {.name = "FirmStatsSheet", .box = {{}, Layout::statsSheetSize}, .style = Style::sheet});
+    stats.anim =
+        &Slides(panel, {0.0f, -ScreenLayout::size.y}, {game::UI_FirmStatsCanvas::openTrigger},
+                {game::UI_FirmStatsCanvas::closeTrigger}, true);
+    stats.companyTitleLarge = &kit.Text(
+        &panel, {.name = "CompanyTitleLarge", .box = Stats::title, .style = Style::pageTitle});
+    kit.Text(&panel, {.name = "StatsHeading",
+                      .box = Stats::heading,
+                      .text = "Lifetime statistics",
+                      .style = Score::headingText});
 
-    struct Row {
+    struct Figure {
         const char* name;
         const char* caption;
         engine::Label** target;
     };
-    const Row rows[] = {
+    const Figure rows[] = {
         {"GamesPlayedText", "Games played", &stats.gamesPlayedText},
         {"ExitsText", "Exits", &stats.exitsText},
         {"TurnsText", "Turns", &stats.turnsText},
@@ -341,19 +455,24 @@ void BuildStatsPanel(engine::Scene& scene, engine::Entity& overlay,
         {"CashWinsText", "Wins by cash", &stats.cashWinsText},
         {"ExitWinsText", "Wins by exits", &stats.exitWinsText},
     };
-    float y = 250.0f;
-    for (const Row& row : rows) {
-        Kit::Text(scene, &panel, std::string(row.name) + "Caption", {-200.0f, y}, {440.0f, 50.0f},
-                  row.caption, Style::largeBodySize, Style::panelShade, false, TextAlign::Left);
-        *row.target = &Kit::Text(scene, &panel, row.name, {220.0f, y}, {400.0f, 50.0f}, "",
-                                 Style::largeBodySize, Style::onDark, true, TextAlign::Right);
-        y -= 56.0f;
+    float y = Stats::firstRowY;
+    for (const Figure& row : rows) {
+        const Row place{y, Stats::rowHeight};
+        kit.Text(&panel, {.name = std::string(row.name) + "Caption",
+                          .box = Stats::caption.At(place),
+                          .text = row.caption,
+                          .style = Style::largeBody.In(Style::panelShade).Left()});
+        *row.target =
+            &kit.Text(&panel, {.name = row.name,
+                               .box = Stats::figure.At(place),
+                               .style = Style::largeBody.In(Style::onDark).Bold().Right()});
+        y -= Stats::rowStep;
     }
     stats.companyTitleSmall =
-        &Kit::Text(scene, &panel, "CompanyTitleSmall", {-300.0f, -400.0f}, {320.0f, 44.0f}, "",
-                   Style::captionSize, Style::panelShade, false, TextAlign::Left);
-    MakeButton(scene, &panel, "StatsCloseButton", {0.0f, -400.0f}, {280.0f, 84.0f}, "Close",
-               Style::button, 30)
+        &kit.Text(&panel, {.name = "CompanyTitleSmall",
+                           .box = Stats::firmName,
+                           .style = Style::caption.In(Style::panelShade).Left()});
+    MakeButton(kit, &panel, "StatsCloseButton", Stats::close, "Close", Style::pill, 30)
         .AddListener([&stats] { stats.ClosePlayerStats(); });
     stats.playerStatCanvas = &panel;
     panel.SetActive(false);
@@ -397,8 +516,8 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
     pieces.levelUp = &levelUp;
     BuildLevelUpPanel(scene, progress, levelUp);
 
-    engine::Entity& overlay =
-        Kit::Layer(scene, nullptr, "EconomyOverlay", {}, {}, options.overlaySortOrder);
+    engine::Entity& overlay = SceneKit(scene).Layer(
+        nullptr, {.name = "EconomyOverlay", .sortOrder = options.overlaySortOrder});
 
     BuildNewspaper(scene, overlay, levelUp);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/maingame/MainGameLayout.h"
+
 namespace engine {
 class Entity;
 class Scene;
@@ -24,7 +26,7 @@ struct EconomyOptions {
     float startingCash = 50000.0f;
     // The end screen, the newspaper and the statistics panel sit on a screen canvas of their own,
     // above the table's screens.
-    int overlaySortOrder = 40;
+    int overlaySortOrder = MainGameLayout::pagesLayer;
 };
 
 // What the economy pieces made, for the scene to wire to its other screens (the navigation bar

@@ -30,27 +30,15 @@
 #include "game/minigames/IPOManager.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
 
 namespace {
 
-using engine::Colour;
 using engine::Vec2;
-using Kit = SceneKit;
 using Style = SceneStyle;
-
-constexpr Colour kGymWall = Colour::Rgb(0x2E, 0x3A, 0x5C);
-constexpr Colour kGymWallLight = Colour::Rgb(0x3A, 0x4A, 0x72);
-constexpr Colour kWood = Colour::Rgb(0xC8, 0x8A, 0x4E);
-constexpr Colour kWoodDark = Colour::Rgb(0xA0, 0x68, 0x36);
-constexpr Colour kBall = Colour::Rgb(0xE8, 0x6A, 0x1E);
-constexpr Colour kRim = Colour::Rgb(0xE0, 0x46, 0x2E);
-constexpr Colour kBoard = Colour::Rgb(0xF4, 0xF4, 0xF0);
-constexpr Colour kNet = Colour::Rgb(0xFF, 0xFF, 0xFF, 0.55f);
-
-constexpr float kHeading = 44.0f;
-constexpr float kTitle = 72.0f;
+using Layout = MainGameLayout;
 
 // Rival firms a company takes outside money from; a notice adds " Capstake".
 const std::vector<std::string> kRivalFirms{
@@ -63,6 +51,71 @@ const std::vector<std::string> kRivalFirms{
 const std::vector<Vec2> kHoopPlaces{{5.0f, 0.6f},  {6.6f, 2.0f}, {3.6f, 1.6f},
                                     {7.0f, -0.4f}, {4.6f, 2.8f}, {2.4f, 0.2f}};
 
+// The notice card, world units from its centre: a pale face on a darker edge, the team in gold
+// rings along the top, then the title and two lines.
+struct NoticeCard {
+    // Large enough to cover the table under any camera the game uses.
+    static constexpr Vec2 backdropSize{40.0f, 24.0f};
+    static constexpr Box edge{{0.0f, -0.06f}, EventsLayout::cardSize};
+    static constexpr Box face{{0.0f, 0.04f}, EventsLayout::cardSize - Vec2{0.08f, 0.1f}};
+    static constexpr float edgeRadius = 0.3f;
+    static constexpr float faceRadius = 0.28f;
+    static constexpr Box team{{0.0f, 1.45f}, {5.0f, 1.4f}};
+    static constexpr float officerSpacing = 1.7f;
+    static constexpr Vec2 ringSize{1.4f, 1.4f};
+    static constexpr Vec2 portraitSize{1.28f, 1.28f};
+    static constexpr Box title{{0.0f, 0.3f}, {7.4f, 0.7f}};
+    static constexpr Box firstLine{{0.0f, -0.65f}, {7.2f, 1.1f}};
+    static constexpr Box secondLine{{0.0f, -1.75f}, {7.2f, 0.9f}};
+};
+
+// A transition screen, from the screen's centre: a band across the middle with the title.
+struct Transition {
+    static constexpr Box stripe{{0.0f, 40.0f}, {ScreenLayout::size.x, 260.0f}};
+    static constexpr Box title{{0.0f, 70.0f}, {1600.0f, 120.0f}};
+    static constexpr Box line{{0.0f, -50.0f}, {1500.0f, 80.0f}};
+};
+
+// The court, world units from its centre: a wall the size of the view, a wooden floor under
+// floorY, and the hoop (from its rim's centre) with a backboard behind it.
+struct Court {
+    static constexpr Vec2 size = ScreenLayout::worldSize;
+    static constexpr float halfLineWidth = 0.08f;
+    static constexpr float floorDepth = 2.0f;
+    static constexpr float floorLineWidth = 0.08f;
+    static constexpr Box backboard{{0.95f, 0.55f}, {0.18f, 1.9f}};
+    static constexpr float backboardRadius = 0.04f;
+    static constexpr float rimPostX = 0.62f;
+    static constexpr float rimPostRadius = 0.08f;
+    static constexpr Box rimBar{{}, {1.4f, 0.12f}};
+    static constexpr Box net{{0.0f, -0.45f}, {1.1f, 0.8f}};
+    static constexpr float netRadius = 0.2f;
+    static constexpr Vec2 burstPlace{0.0f, -0.2f};
+    static constexpr float burstSize = 0.12f;
+    static constexpr Box basket{{0.0f, -0.3f}, {0.9f, 0.3f}};
+    static constexpr float powerLineWidth = 0.07f;
+    static constexpr float ballSeamWidth = 0.05f;
+    static constexpr float ballSeamRadius = 0.02f;
+};
+
+// The hoop shoot's screen: the figures in a bar along the top, the help along the bottom,
+// the two buttons in the bottom corners and the result in the middle.
+struct HoopScreen {
+    static constexpr Box bar{{960.0f, 1025.0f}, {ScreenLayout::size.x, 110.0f}};
+    static constexpr Box time{{300.0f, bar.centre.y}, {460.0f, 80.0f}};
+    static constexpr Box multiplier{{960.0f, bar.centre.y}, {420.0f, 90.0f}};
+    static constexpr Box dunks{{1620.0f, bar.centre.y}, {460.0f, 80.0f}};
+    static constexpr Box help{{960.0f, 150.0f}, {1300.0f, 60.0f}};
+    static constexpr Box keys{{960.0f, 100.0f}, {1300.0f, 50.0f}};
+    static constexpr Box resetButton{{200.0f, 70.0f}, {300.0f, 84.0f}};
+    static constexpr Box priceButton{{1710.0f, 70.0f}, {360.0f, 84.0f}};
+    static constexpr Box result{{960.0f, 560.0f}, {1000.0f, 320.0f}};
+    static constexpr Box resultTitle{{0.0f, 80.0f}, {900.0f, 80.0f}};
+    static constexpr Box resultText{{0.0f, -40.0f}, {900.0f, 140.0f}};
+    static constexpr TextStyle figureText = Style::strongHeading.In(Style::onDark);
+    static constexpr TextStyle multiplierText = Style::display.Sized(Style::scoreSize);
+};
+
 engine::AnimatorMotion& Fade(engine::Entity& e, float duration) {
     auto& motion = e.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Fade);
     motion.duration = duration;
@@ -70,28 +123,30 @@ engine::AnimatorMotion& Fade(engine::Entity& e, float duration) {
 }
 
 void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, EventsPieces& out) {
-    engine::Entity& panel = Kit::Node(scene, nullptr, "NoticePanel", {});
-    auto& canvas = panel.AddComponent<engine::Canvas>();
-    canvas.isScreenSpace = false;
-    canvas.sortOrder = 50;
+    const SceneKit kit(scene);
+    engine::Entity& panel = kit.Layer(
+        nullptr, {.name = "NoticePanel", .sortOrder = Layout::noticeLayer, .isScreenSpace = false});
     Fade(panel, 0.25f);
     // Dims the table and keeps the pointer off the cards under it.
-    Kit::Panel(scene, &panel, "NoticeBackdrop", {}, {40.0f, 24.0f}, Colour::Rgb(20, 12, 16, 0.55f),
-               0.0f);
-    Kit::Text(scene, &panel, "NoticeHint",
-              {EventsLayout::cardPlace.x, EventsLayout::cardPlace.y - 3.2f}, {9.0f, 0.6f},
-              "Swipe the card away to carry on", Style::captionSize, Style::onDark);
+    kit.Panel(&panel, {.name = "NoticeBackdrop",
+                       .box = {{}, NoticeCard::backdropSize},
+                       .style = Style::Flat(Style::noticeDim),
+                       .catchesPointer = true});
+    kit.Text(&panel, {.name = "NoticeHint",
+                      .box = EventsLayout::noticeHint,
+                      .text = "Swipe the card away to carry on",
+                      .style = Style::caption.In(Style::onDark)});
 
-    engine::Entity& card =
-        Kit::Node(scene, &panel, "NoticeCard", EventsLayout::cardPlace, EventsLayout::cardSize);
+    engine::Entity& card = kit.Node(
+        &panel, {.name = "NoticeCard", .box = {EventsLayout::cardPlace, EventsLayout::cardSize}});
     // The hit area comes first so that the pointer finds the card by its sorting order.
     card.AddComponent<engine::HitArea>().sortingOrder = 60;
-    Kit::Panel(scene, &card, "NoticeCardEdge", {0.0f, -0.06f}, EventsLayout::cardSize,
-               Style::panelEdge, 0.3f)
-        .raycastTarget = false;
-    Kit::Panel(scene, &card, "NoticeCardFace", {0.0f, 0.04f},
-               EventsLayout::cardSize - Vec2{0.08f, 0.1f}, Style::panel, 0.28f)
-        .raycastTarget = false;
+    kit.Panel(&card, {.name = "NoticeCardEdge",
+                      .box = NoticeCard::edge,
+                      .style = Style::Flat(Style::panelEdge).Rounded(NoticeCard::edgeRadius)});
+    kit.Panel(&card, {.name = "NoticeCardFace",
+                      .box = NoticeCard::face,
+                      .style = Style::Flat(Style::panel).Rounded(NoticeCard::faceRadius)});
     card.AddComponent<engine::Animator>();
     auto& pop = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Pulse);
     pop.pulseOn = {game::NotificationCard::openState};
@@ -101,31 +156,31 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
     auto& noticeCard = card.AddComponent<game::NotificationCard>();
     noticeCard.startPos = EventsLayout::cardPlace;
 
-    engine::Entity& team = Kit::Node(scene, &card, "TeamImages", {0.0f, 1.45f}, {5.0f, 1.4f});
+    engine::Entity& team = kit.Node(&card, {.name = "TeamImages", .box = NoticeCard::team});
     const char* roles[] = {"CEO", "CSO", "COO"};
     engine::Image* portraits[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const Vec2 place{-1.7f + 1.7f * static_cast<float>(i), 0.0f};
-        Kit::Panel(scene, &team, std::string(roles[i]) + "Ring", place, {1.4f, 1.4f}, Style::gold,
-                   0.7f)
-            .raycastTarget = false;
-        auto& portrait =
-            Kit::Node(scene, &team, std::string(roles[i]) + "Portrait", place, {1.28f, 1.28f})
-                .AddComponent<engine::Image>();
-        portrait.preserveAspect = true;
-        portrait.raycastTarget = false;
+        const Vec2 place{NoticeCard::officerSpacing * static_cast<float>(i - 1), 0.0f};
+        kit.Panel(&team,
+                  {.name = std::string(roles[i]) + "Ring",
+                   .box = {place, NoticeCard::ringSize},
+                   .style = Style::Flat(Style::gold).Rounded(NoticeCard::ringSize.x * 0.5f)});
+        auto& portrait = kit.Picture(&team, {.name = std::string(roles[i]) + "Portrait",
+                                             .box = {place, NoticeCard::portraitSize}});
         // Round even before a team's faces arrive.
-        portrait.cornerRadius = 0.64f;
+        portrait.cornerRadius = NoticeCard::portraitSize.x * 0.5f;
         portraits[i] = &portrait;
     }
 
     notices.exitNotice = &panel;
-    notices.exitHeader = &Kit::Text(scene, &card, "NoticeTitle", {0.0f, 0.3f}, {7.4f, 0.7f}, "",
-                                    kHeading, Style::ink, true);
-    notices.companyStatement = &Kit::Text(scene, &card, "NoticeFirstLine", {0.0f, -0.65f},
-                                          {7.2f, 1.1f}, "", Style::largeBodySize, Style::ink);
-    notices.returnStatement = &Kit::Text(scene, &card, "NoticeSecondLine", {0.0f, -1.75f},
-                                         {7.2f, 0.9f}, "", Style::largeBodySize, Style::inkSoft);
+    notices.exitHeader = &kit.Text(
+        &card, {.name = "NoticeTitle", .box = NoticeCard::title, .style = Style::strongHeading});
+    notices.companyStatement = &kit.Text(
+        &card,
+        {.name = "NoticeFirstLine", .box = NoticeCard::firstLine, .style = Style::largeBody});
+    notices.returnStatement = &kit.Text(&card, {.name = "NoticeSecondLine",
+                                                .box = NoticeCard::secondLine,
+                                                .style = Style::largeBody.In(Style::inkSoft)});
     notices.teamImages = &team;
     notices.ceoImage = portraits[0];
     notices.csoImage = portraits[1];
@@ -139,15 +194,24 @@ void BuildNoticePanel(engine::Scene& scene, game::NoticeManager& notices, Events
 engine::Entity& BuildTransitionScreen(engine::Scene& scene, engine::Entity& root,
                                       const std::string& name, const std::string& title,
                                       const std::string& line, engine::Label** titleLabel) {
-    engine::Entity& screen =
-        Kit::Panel(scene, &root, name, {960.0f, 540.0f}, {1920.0f, 1080.0f}, Style::panelDark, 0.0f)
-            .GetEntity();
+    const SceneKit kit(scene);
+    // Over everything, and it keeps the pointer off what it covers.
+    engine::Entity& screen = kit.Panel(&root, {.name = name,
+                                               .box = ScreenLayout::screen,
+                                               .style = Style::Flat(Style::panelDark),
+                                               .catchesPointer = true})
+                                 .GetEntity();
     Fade(screen, 0.3f);
-    Kit::Panel(scene, &screen, name + "Stripe", {0.0f, 40.0f}, {1920.0f, 260.0f}, kGymWall, 0.0f);
-    engine::Label& big = Kit::Text(scene, &screen, name + "Title", {0.0f, 70.0f}, {1600.0f, 120.0f},
-                                   title, kTitle, Style::gold, true);
-    Kit::Text(scene, &screen, name + "Line", {0.0f, -50.0f}, {1500.0f, 80.0f}, line,
-              Style::largeBodySize, Style::onDark);
+    kit.Panel(
+        &screen,
+        {.name = name + "Stripe", .box = Transition::stripe, .style = Style::Flat(Style::gymWall)});
+    engine::Label& big = kit.Text(
+        &screen,
+        {.name = name + "Title", .box = Transition::title, .text = title, .style = Style::display});
+    kit.Text(&screen, {.name = name + "Line",
+                       .box = Transition::line,
+                       .text = line,
+                       .style = Style::largeBody.In(Style::onDark)});
     if (titleLabel) {
         *titleLabel = &big;
     }
@@ -156,30 +220,38 @@ engine::Entity& BuildTransitionScreen(engine::Scene& scene, engine::Entity& root
 
 void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot& hoopShoot,
                     EventsPieces& out) {
-    engine::Entity& court = Kit::Node(scene, &game, "Court", EventsLayout::courtCentre);
+    const SceneKit kit(scene);
+    engine::Entity& court =
+        kit.Node(&game, {.name = "Court", .box = {EventsLayout::courtCentre, {}}});
     const float floorY = EventsLayout::floorY;
-    Kit::Panel(scene, &court, "CourtWall", {}, {19.2f, 10.8f}, kGymWall, 0.0f).raycastTarget =
-        false;
-    Kit::Panel(scene, &court, "CourtHalfLine", {0.0f, 0.0f}, {0.08f, 10.8f}, kGymWallLight, 0.0f)
-        .raycastTarget = false;
-    Kit::Panel(scene, &court, "CourtFloor", {0.0f, floorY - 1.0f}, {19.2f, 2.0f}, kWood, 0.0f)
-        .raycastTarget = false;
-    Kit::Panel(scene, &court, "CourtFloorLine", {0.0f, floorY - 0.04f}, {19.2f, 0.08f}, kWoodDark,
-               0.0f)
-        .raycastTarget = false;
+    const Vec2 half = Court::size * 0.5f;
+    kit.Panel(
+        &court,
+        {.name = "CourtWall", .box = {{}, Court::size}, .style = Style::Flat(Style::gymWall)});
+    kit.Panel(&court, {.name = "CourtHalfLine",
+                       .box = {{}, {Court::halfLineWidth, Court::size.y}},
+                       .style = Style::Flat(Style::gymWallLight)});
+    kit.Panel(&court, {.name = "CourtFloor",
+                       .box = {{0.0f, floorY - Court::floorDepth * 0.5f},
+                               {Court::size.x, Court::floorDepth}},
+                       .style = Style::Flat(Style::courtWood)});
+    kit.Panel(&court, {.name = "CourtFloorLine",
+                       .box = {{0.0f, floorY - Court::floorLineWidth * 0.5f},
+                               {Court::size.x, Court::floorLineWidth}},
+                       .style = Style::Flat(Style::courtWoodDark)});
 
     // The floor, the two side walls and the ceiling keep the ball in view and make it bounce.
     auto wall = [&](const std::string& name, Vec2 from, Vec2 to) {
-        engine::Entity& e = Kit::Node(scene, &court, name, {});
+        engine::Entity& e = kit.Node(&court, {.name = name});
         e.SetTag(game::BasketBall::wallTag);
         auto& edge = e.AddComponent<engine::EdgeCollider>(from, to);
         edge.restitution = 0.55f;
         edge.friction = 0.5f;
     };
-    wall("CourtFloorEdge", {-9.6f, floorY}, {9.6f, floorY});
-    wall("CourtLeftWall", {-9.6f, floorY}, {-9.6f, 5.4f});
-    wall("CourtRightWall", {9.6f, floorY}, {9.6f, 5.4f});
-    wall("CourtCeiling", {-9.6f, 5.4f}, {9.6f, 5.4f});
+    wall("CourtFloorEdge", {-half.x, floorY}, {half.x, floorY});
+    wall("CourtLeftWall", {-half.x, floorY}, {-half.x, half.y});
+    wall("CourtRightWall", {half.x, floorY}, {half.x, half.y});
+    wall("CourtCeiling", {-half.x, half.y}, {half.x, half.y});
 
     // The hoop: a backboard on the far side, a rim of two small posts, and the trigger area
     // under the rim that scores a basket.
@@ -187,40 +259,47 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     for (Vec2 p : kHoopPlaces) {
         places.push_back(EventsLayout::courtCentre + p);
     }
-    engine::Entity& hoop = Kit::Node(scene, &court, "Hoop", kHoopPlaces.front());
-    engine::Entity& board = Kit::Node(scene, &hoop, "Backboard", {0.95f, 0.55f}, {0.18f, 1.9f});
+    engine::Entity& hoop = kit.Node(&court, {.name = "Hoop", .box = {kHoopPlaces.front(), {}}});
+    engine::Entity& board = kit.Node(&hoop, {.name = "Backboard", .box = Court::backboard});
     board.SetTag(game::BasketBall::wallTag);
-    board.AddComponent<engine::BoxCollider>(Vec2{0.18f, 1.9f}).restitution = 0.4f;
-    Kit::Panel(scene, &board, "BackboardFace", {}, {0.18f, 1.9f}, kBoard, 0.04f).raycastTarget =
-        false;
-    for (float x : {-0.62f, 0.62f}) {
-        engine::Entity& post =
-            Kit::Node(scene, &hoop, x < 0.0f ? "RimFront" : "RimBack", {x, 0.0f}, {0.16f, 0.16f});
+    board.AddComponent<engine::BoxCollider>(Court::backboard.size).restitution = 0.4f;
+    kit.Panel(&board, {.name = "BackboardFace",
+                       .box = {{}, Court::backboard.size},
+                       .style = Style::Flat(Style::backboard).Rounded(Court::backboardRadius)});
+    for (float x : {-Court::rimPostX, Court::rimPostX}) {
+        const Vec2 postSize{2.0f * Court::rimPostRadius, 2.0f * Court::rimPostRadius};
+        engine::Entity& post = kit.Node(
+            &hoop, {.name = x < 0.0f ? "RimFront" : "RimBack", .box = {{x, 0.0f}, postSize}});
         post.SetTag(game::BasketBall::wallTag);
-        post.AddComponent<engine::CircleCollider>(0.08f).restitution = 0.35f;
+        post.AddComponent<engine::CircleCollider>(Court::rimPostRadius).restitution = 0.35f;
     }
-    Kit::Panel(scene, &hoop, "RimBar", {0.0f, 0.0f}, {1.4f, 0.12f}, kRim, 0.06f).raycastTarget =
-        false;
-    Kit::Panel(scene, &hoop, "Net", {0.0f, -0.45f}, {1.1f, 0.8f}, kNet, 0.2f).raycastTarget = false;
-    engine::Entity& fx = Kit::Node(scene, &hoop, "HoopFX", {0.0f, -0.2f});
+    kit.Panel(&hoop, {.name = "RimBar",
+                      .box = Court::rimBar,
+                      .style = Style::Flat(Style::rim).Rounded(Court::rimBar.size.y * 0.5f)});
+    kit.Panel(&hoop, {.name = "Net",
+                      .box = Court::net,
+                      .style = Style::Flat(Style::net).Rounded(Court::netRadius)});
+    engine::Entity& fx = kit.Node(&hoop, {.name = "HoopFX", .box = {Court::burstPlace, {}}});
     auto& burst = fx.AddComponent<engine::ParticleBurst>();
-    burst.size = 0.12f;
-    engine::Entity& net = Kit::Node(scene, &hoop, "HoopTrigger", {0.0f, -0.3f});
-    auto& trigger = net.AddComponent<engine::BoxCollider>(Vec2{0.9f, 0.3f});
+    burst.size = Court::burstSize;
+    engine::Entity& net =
+        kit.Node(&hoop, {.name = "HoopTrigger", .box = {Court::basket.centre, {}}});
+    auto& trigger = net.AddComponent<engine::BoxCollider>(Court::basket.size);
     trigger.isTrigger = true;
     auto& basket = net.AddComponent<game::BasketHoop>();
     basket.hoopFX = &fx;
 
-    engine::Entity& line = Kit::Node(scene, &court, "PowerLine", {});
+    engine::Entity& line = kit.Node(&court, {.name = "PowerLine"});
     auto& lineRenderer = line.AddComponent<engine::LineRenderer>();
-    lineRenderer.width = 0.07f;
-    lineRenderer.colour = Colour::Rgb(255, 246, 234, 0.85f);
+    lineRenderer.width = Court::powerLineWidth;
+    lineRenderer.colour = WithAlpha(Style::onDark, 0.85f);
     lineRenderer.sortingOrder = 5;
     line.AddComponent<game::GolfPowerLine>().lineRenderer = &lineRenderer;
 
     const float r = EventsLayout::ballRadius;
+    const Vec2 ballSize{2.0f * r, 2.0f * r};
     engine::Entity& ballEntity =
-        Kit::Node(scene, &court, "Ball", EventsLayout::ballStart, {2.0f * r, 2.0f * r});
+        kit.Node(&court, {.name = "Ball", .box = {EventsLayout::ballStart, ballSize}});
     auto& body = ballEntity.AddComponent<engine::Rigidbody>();
     body.mass = 2.0f;
     body.linearDrag = 0.1f;
@@ -229,10 +308,12 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     auto& circle = ballEntity.AddComponent<engine::CircleCollider>(r);
     circle.restitution = 0.6f;
     circle.friction = 0.6f;
-    Kit::Panel(scene, &ballEntity, "BallFace", {}, {2.0f * r, 2.0f * r}, kBall, r).raycastTarget =
-        false;
-    Kit::Panel(scene, &ballEntity, "BallSeam", {}, {2.0f * r, 0.05f}, Style::onButton, 0.02f)
-        .raycastTarget = false;
+    kit.Panel(
+        &ballEntity,
+        {.name = "BallFace", .box = {{}, ballSize}, .style = Style::Flat(Style::ball).Rounded(r)});
+    kit.Panel(&ballEntity, {.name = "BallSeam",
+                            .box = {{}, {ballSize.x, Court::ballSeamWidth}},
+                            .style = Style::Flat(Style::onButton).Rounded(Court::ballSeamRadius)});
     ballEntity.AddComponent<engine::AudioSource>();
     ballEntity.AddComponent<engine::Focusable>().order = 0;
     auto& ball = ballEntity.AddComponent<game::BasketBall>();
@@ -251,40 +332,63 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
 
 void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot& hoopShoot,
                      game::BasketBall& ball) {
-    engine::Entity& screen =
-        Kit::Layer(scene, &game, "HoopShootScreen", {}, {1920.0f, 1080.0f}, 60);
-    Kit::Panel(scene, &screen, "HoopBar", {960.0f, 1025.0f}, {1920.0f, 110.0f},
-               Colour::Rgb(0x2F, 0x22, 0x2B, 0.9f), 0.0f)
-        .raycastTarget = false;
-    hoopShoot.timeText = &Kit::Text(scene, &screen, "HoopTime", {300.0f, 1025.0f}, {460.0f, 80.0f},
-                                    "Time: 20s", kHeading, Style::onDark, true);
-    hoopShoot.multiplierText = &Kit::Text(scene, &screen, "HoopMultiplier", {960.0f, 1025.0f},
-                                          {420.0f, 90.0f}, "0.5x", 60.0f, Style::gold, true);
-    hoopShoot.dunksText = &Kit::Text(scene, &screen, "HoopDunks", {1620.0f, 1025.0f},
-                                     {460.0f, 80.0f}, "Dunks: 0", kHeading, Style::onDark, true);
-    Kit::Text(scene, &screen, "HoopHelp", {960.0f, 150.0f}, {1300.0f, 60.0f},
-              "Pull back from anywhere and let go to shoot. Every basket raises the price.",
-              Style::captionSize, Style::onDark);
-    Kit::Text(scene, &screen, "HoopKeys", {960.0f, 100.0f}, {1300.0f, 50.0f},
-              "Keys: Space to aim, arrows to aim higher or further, Space to shoot.",
-              Style::captionSize, Style::panelEdge);
+    const SceneKit kit(scene);
+    engine::Entity& screen = kit.Layer(&game, {.name = "HoopShootScreen",
+                                               .box = {{}, ScreenLayout::size},
+                                               .sortOrder = Layout::courtScreenLayer});
+    kit.Panel(&screen, {.name = "HoopBar",
+                        .box = HoopScreen::bar,
+                        .style = Style::Flat(WithAlpha(Style::navBar, 0.9f))});
+    hoopShoot.timeText = &kit.Text(&screen, {.name = "HoopTime",
+                                             .box = HoopScreen::time,
+                                             .text = "Time: 20s",
+                                             .style = HoopScreen::figureText});
+    hoopShoot.multiplierText = &kit.Text(&screen, {.name = "HoopMultiplier",
+                                                   .box = HoopScreen::multiplier,
+                                                   .text = "0.5x",
+                                                   .style = HoopScreen::multiplierText});
+    hoopShoot.dunksText = &kit.Text(&screen, {.name = "HoopDunks",
+                                              .box = HoopScreen::dunks,
+                                              .text = "Dunks: 0",
+                                              .style = HoopScreen::figureText});
+    kit.Text(&screen,
+             {.name = "HoopHelp",
+              .box = HoopScreen::help,
+              .text = "Pull back from anywhere and let go to shoot. Every basket raises the price.",
+              .style = Style::caption.In(Style::onDark)});
+    kit.Text(&screen,
+             {.name = "HoopKeys",
+              .box = HoopScreen::keys,
+              .text = "Keys: Space to aim, arrows to aim higher or further, Space to shoot.",
+              .style = Style::caption.In(Style::panelEdge)});
 
-    engine::Button& reset =
-        Kit::MakePillButton(scene, &screen, "ResetBallButton", {200.0f, 70.0f}, {300.0f, 84.0f},
-                            "Reset ball", Style::buttonSecondary, 2);
+    engine::Button& reset = kit.Button(&screen, {.name = "ResetBallButton",
+                                                 .box = HoopScreen::resetButton,
+                                                 .text = "Reset ball",
+                                                 .style = Style::secondaryPill,
+                                                 .focusOrder = 2});
     reset.AddListener([&ball] { ball.ResetBall(); });
-    engine::Button& done = Kit::MakePillButton(scene, &screen, "TakePriceButton", {1710.0f, 70.0f},
-                                               {360.0f, 84.0f}, "Take the price", Style::button, 1);
+    engine::Button& done = kit.Button(&screen, {.name = "TakePriceButton",
+                                                .box = HoopScreen::priceButton,
+                                                .text = "Take the price",
+                                                .style = Style::pill,
+                                                .focusOrder = 1});
     done.AddListener([&hoopShoot] { hoopShoot.GameOver(); });
 
-    engine::Entity& window = Kit::Panel(scene, &screen, "HoopResult", {960.0f, 560.0f},
-                                        {1000.0f, 320.0f}, Style::panel, Style::radius)
+    // The result keeps the pointer off the court while it is read.
+    engine::Entity& window = kit.Panel(&screen, {.name = "HoopResult",
+                                                 .box = HoopScreen::result,
+                                                 .style = Style::card,
+                                                 .catchesPointer = true})
                                  .GetEntity();
     Fade(window, 0.25f);
-    Kit::Text(scene, &window, "HoopResultTitle", {0.0f, 80.0f}, {900.0f, 80.0f}, "Price agreed",
-              kHeading, Style::ink, true);
-    hoopShoot.finalText = &Kit::Text(scene, &window, "HoopResultText", {0.0f, -40.0f},
-                                     {900.0f, 140.0f}, "", Style::largeBodySize, Style::ink);
+    kit.Text(&window, {.name = "HoopResultTitle",
+                       .box = HoopScreen::resultTitle,
+                       .text = "Price agreed",
+                       .style = Style::strongHeading});
+    hoopShoot.finalText = &kit.Text(
+        &window,
+        {.name = "HoopResultText", .box = HoopScreen::resultText, .style = Style::largeBody});
     hoopShoot.notifyWindow = &window;
     window.SetActive(false);
 }
@@ -294,23 +398,27 @@ void BuildHoopScreen(engine::Scene& scene, engine::Entity& game, game::HoopShoot
 EventsPieces BuildEventsPieces(engine::Scene& scene) {
     EventsPieces out;
 
-    engine::Entity& noticeEntity = Kit::Node(scene, nullptr, "NoticeManager", {});
+    const SceneKit kit(scene);
+    engine::Entity& noticeEntity = kit.Node(nullptr, {.name = "NoticeManager"});
     noticeEntity.AddComponent<engine::AudioSource>();
     auto& notices = noticeEntity.AddComponent<game::NoticeManager>();
     notices.otherfirms = kRivalFirms;
     out.noticeManager = &notices;
     BuildNoticePanel(scene, notices, out);
 
-    engine::Entity& ipoEntity = Kit::Node(scene, nullptr, "IPOManager", {});
+    engine::Entity& ipoEntity = kit.Node(nullptr, {.name = "IPOManager"});
     auto& ipo = ipoEntity.AddComponent<game::IPOManager>();
     out.ipoManager = &ipo;
 
     const engine::Camera* camera = engine::PointerDispatcher::MainCamera(scene);
     const Vec2 tablePlace = camera ? camera->GetEntity().Position() : Vec2{};
-    ipo.camPos = {&Kit::Node(scene, nullptr, "CamPosTable", tablePlace),
-                  &Kit::Node(scene, nullptr, "CamPosCourt", EventsLayout::courtCentre)};
+    ipo.camPos = {
+        &kit.Node(nullptr, {.name = "CamPosTable", .box = {tablePlace, {}}}),
+        &kit.Node(nullptr, {.name = "CamPosCourt", .box = {EventsLayout::courtCentre, {}}})};
 
-    engine::Entity& screens = Kit::Layer(scene, nullptr, "IPOScreens", {}, {1920.0f, 1080.0f}, 80);
+    engine::Entity& screens = kit.Layer(nullptr, {.name = "IPOScreens",
+                                                  .box = {{}, ScreenLayout::size},
+                                                  .sortOrder = Layout::flotationScreensLayer});
     engine::Label* selected = nullptr;
     ipo.tranScreen = {
         &BuildTransitionScreen(scene, screens, "IntroScreen", "",
@@ -320,7 +428,7 @@ EventsPieces BuildEventsPieces(engine::Scene& scene) {
                                "Back to the table to see what the market paid.", nullptr)};
     ipo.gameSelectedText = selected;
 
-    engine::Entity& game = Kit::Node(scene, nullptr, "Hoop Shoot", {});
+    engine::Entity& game = kit.Node(nullptr, {.name = "Hoop Shoot"});
     game.AddComponent<engine::AudioSource>();
     auto& hoopShoot = game.AddComponent<game::HoopShoot>();
     out.hoopShoot = &hoopShoot;

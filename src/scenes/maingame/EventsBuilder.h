@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Vec2.h"
+#include "scenes/maingame/MainGameLayout.h"
 
 namespace engine {
 class Entity;
@@ -29,18 +29,6 @@ struct EventsPieces {
     // The hoop-shoot game's root (hidden until a flotation is played) and its ball.
     game::HoopShoot* hoopShoot = nullptr;
     game::BasketBall* ball = nullptr;
-};
-
-// Where things sit: world units (1 unit = 100 reference pixels) with the table camera at the
-// origin, and the court far below it, out of sight of the table.
-struct EventsLayout {
-    static constexpr engine::Vec2 cardPlace{1.0f, 0.3f};
-    static constexpr engine::Vec2 cardSize{8.0f, 5.0f};
-    static constexpr engine::Vec2 courtCentre{0.0f, -60.0f};
-    // From the court centre; the ball starts at rest on the floor.
-    static constexpr float floorY = -3.4f;
-    static constexpr float ballRadius = 0.35f;
-    static constexpr engine::Vec2 ballStart{-6.5f, floorY + ballRadius};
 };
 
 // Builds, as roots of the scene:

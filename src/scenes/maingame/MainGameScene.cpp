@@ -23,13 +23,14 @@
 #include "scenes/maingame/CoreBuilder.h"
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
+#include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
 
 namespace {
 
-using Kit = SceneKit;
 using Style = SceneStyle;
+using Layout = MainGameLayout;
 using engine::Entity;
 using engine::Scene;
 using engine::Vec2;
@@ -40,44 +41,74 @@ constexpr const char* kTabIcons[kTabCount] = {"icon/tab/dashboard", "icon/tab/ta
                                               "icon/tab/portfolio"};
 constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
 
+// The navigation bar, from its centre: the logo at the top, then one tab per screen.
+struct NavBar {
+    static constexpr Box logo{{0.0f, 470.0f}, {180.0f, 70.0f}};
+    static constexpr Vec2 tabsCentre{0.0f, 90.0f};
+    static constexpr float tabStep = 230.0f;
+    static constexpr Vec2 tabSize{164.0f, 190.0f};
+    static constexpr Box icon{{0.0f, 22.0f}, {96.0f, 96.0f}};
+    static constexpr Box caption{{0.0f, -62.0f}, {160.0f, 40.0f}};
+    static constexpr TextStyle logoText = Style::title.Sized(Style::nameSize).In(Style::gold);
+    static constexpr TextStyle captionText = Style::caption.In(Style::onDark).Bold();
+};
+
+// The firm's screen, from its panel's centre.
+struct FirmScreen {
+    static constexpr Box title{{0.0f, 350.0f}, {1300.0f, 70.0f}};
+    static constexpr Box hint{{0.0f, 290.0f}, {1300.0f, 44.0f}};
+    static constexpr Box growth{{0.0f, -10.0f}, {520.0f, 520.0f}};
+    static constexpr Box statsButton{{0.0f, -340.0f}, {420.0f, 92.0f}};
+};
+
 // The table in the world: wood, with a felt mat under the pitch slots.
 void BuildTable(Scene& scene) {
+    const SceneKit kit(scene);
     Entity& world = scene.CreateEntity("Table");
-    auto& wood =
-        Kit::Picture(scene, &world, "TableTop", {0.0f, 0.0f}, {19.2f, 10.8f}, "table/wood");
-    wood.preserveAspect = false;
-    wood.raycastTarget = false;
-    auto& mat = Kit::Panel(
-        scene, &world, "Mat", {CoreLayout::tableCentreX, CoreLayout::slotY},
-        {CoreLayout::slotSpacing * CoreLayout::slotCount + 0.4f, CoreLayout::cardSize.y + 0.6f},
-        Style::felt, 0.3f);
-    mat.raycastTarget = false;
+    kit.Picture(&world, {.name = "TableTop",
+                         .box = {{}, ScreenLayout::worldSize},
+                         .sprite = "table/wood",
+                         .keepsAspect = false});
+    const Vec2 slots{CoreLayout::slotSpacing * CoreLayout::slotCount, CoreLayout::cardSize.y};
+    kit.Panel(&world, {.name = "Mat",
+                       .box = {{CoreLayout::tableCentreX, CoreLayout::slotY},
+                               slots + CoreLayout::matMargin},
+                       .style = Style::Flat(Style::felt).Rounded(CoreLayout::matRadius)});
 }
 
 // A full screen of its own right of the navigation bar, shown by its tab; it hides the table
 // and keeps the pointer off the cards while it is shown.
-Entity& BuildScreen(Scene& scene, Entity& screens, const std::string& name, int sortOrder) {
-    Entity& screen = Kit::Layer(scene, &screens, name, {}, {}, sortOrder);
-    auto& backdrop = Kit::Panel(scene, &screen, name + "Backdrop", {1060.0f, 490.0f},
-                                {1720.0f, 980.0f}, Style::tableDark, 0.0f);
-    backdrop.raycastTarget = true;
+Entity& BuildScreen(Scene& scene, Entity& screens, const std::string& name) {
+    const SceneKit kit(scene);
+    Entity& screen = kit.Layer(&screens, {.name = name, .sortOrder = Layout::screensLayer});
+    kit.Panel(&screen, {.name = name + "Backdrop",
+                        .box = ScreenLayout::belowTopRow,
+                        .style = Style::Flat(Style::tableDark),
+                        .catchesPointer = true});
     return screen;
 }
 
 void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas* stats) {
-    auto& panel = Kit::Panel(scene, &screen, "FirmPanel", {1060.0f, 500.0f}, {1400.0f, 820.0f},
-                             Style::panel, Style::radius, true);
-    Entity& body = panel.GetEntity();
-    Kit::Text(scene, &body, "FirmTitle", {0.0f, 350.0f}, {1300.0f, 70.0f}, "The firm", 56.0f,
-              Style::ink, true, engine::TextAlign::Centre);
-    Kit::Text(scene, &body, "FirmHint", {0.0f, 290.0f}, {1300.0f, 44.0f},
-              "Cash, value and turns sit along the top; the firm's growth is below.", 30.0f,
-              Style::inkSoft, false, engine::TextAlign::Centre);
-    BuildGrowthPicture(scene, body, {0.0f, -10.0f}, {520.0f, 520.0f});
+    const SceneKit kit(scene);
+    Entity& body = kit.Panel(&screen, {.name = "FirmPanel",
+                                       .box = Layout::firmPanel,
+                                       .style = Style::card,
+                                       .hasShadow = true})
+                       .GetEntity();
+    kit.Text(&body, {.name = "FirmTitle",
+                     .box = FirmScreen::title,
+                     .text = "The firm",
+                     .style = Style::title.Sized(Style::pageTitleSize)});
+    kit.Text(&body, {.name = "FirmHint",
+                     .box = FirmScreen::hint,
+                     .text = "Cash, value and turns sit along the top; the firm's growth is below.",
+                     .style = Style::body.In(Style::inkSoft)});
+    BuildGrowthPicture(scene, body, FirmScreen::growth);
     if (stats) {
-        engine::Button& open =
-            Kit::MakeButton(scene, &body, "OpenFirmStats", {0.0f, -340.0f}, {420.0f, 92.0f},
-                            "Lifetime statistics", Style::button, 200);
+        engine::Button& open = kit.Button(&body, {.name = "OpenFirmStats",
+                                                  .box = FirmScreen::statsButton,
+                                                  .text = "Lifetime statistics",
+                                                  .focusOrder = 200});
         open.AddListener([stats] { stats->OpenPlayerStats(); });
     }
 }
@@ -85,29 +116,30 @@ void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas
 // The buttons are made before their group, so that each has registered with it by the time
 // the group picks the tab to show.
 std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
+    const SceneKit kit(scene);
     std::vector<game::GameTabButton*> buttons;
-    auto& bar =
-        Kit::Panel(scene, &ui, "NavBar", {100.0f, 540.0f}, {200.0f, 1080.0f}, Style::navBar, 0.0f);
-    Entity& nav = bar.GetEntity();
-    auto& navCanvas = nav.AddComponent<engine::Canvas>();
-    navCanvas.sortOrder = 35;
-    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {180.0f, 70.0f}, "CS", 48.0f, Style::gold, true,
-              engine::TextAlign::Centre);
+    Entity& nav = kit.Layer(&ui, {.name = "NavBar",
+                                  .box = ScreenLayout::navBar,
+                                  .sortOrder = Layout::navBarLayer,
+                                  .back = Style::Flat(Style::navBar),
+                                  .catchesPointer = true});
+    kit.Text(&nav, {.name = "Logo", .box = NavBar::logo, .text = "CS", .style = NavBar::logoText});
     // The buttons sit under one parent in the order of the screens they show.
-    Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 90.0f});
+    Entity& tabs = kit.Node(&nav, {.name = "Tabs", .box = {NavBar::tabsCentre, {}}});
     for (int i = 0; i < kTabCount; ++i) {
         const std::string name = std::string("Tab") + kTabNames[i];
-        Entity& tab = Kit::Node(scene, &tabs, name, {0.0f, 230.0f - 230.0f * i}, {164.0f, 190.0f});
+        const float y = NavBar::tabStep * static_cast<float>(1 - i);
+        Entity& tab = kit.Node(&tabs, {.name = name, .box = {{0.0f, y}, NavBar::tabSize}});
         auto& face = tab.AddComponent<engine::Image>();
         face.colour = Style::button;
         face.cornerRadius = Style::radius;
-        auto& inactive = Kit::Panel(scene, &tab, name + "Inactive", {}, {164.0f, 190.0f},
-                                    Style::panelDark, Style::radius);
-        inactive.raycastTarget = false;
-        Kit::Picture(scene, &tab, name + "Icon", {0.0f, 22.0f}, {96.0f, 96.0f}, kTabIcons[i])
-            .raycastTarget = false;
-        Kit::Text(scene, &tab, name + "Caption", {0.0f, -62.0f}, {160.0f, 40.0f}, kTabCaptions[i],
-                  28.0f, Style::onDark, true, engine::TextAlign::Centre);
+        auto& inactive = kit.Panel(
+            &tab, {.name = name + "Inactive", .box = {{}, NavBar::tabSize}, .style = Style::sheet});
+        kit.Picture(&tab, {.name = name + "Icon", .box = NavBar::icon, .sprite = kTabIcons[i]});
+        kit.Text(&tab, {.name = name + "Caption",
+                        .box = NavBar::caption,
+                        .text = kTabCaptions[i],
+                        .style = NavBar::captionText});
         tab.AddComponent<engine::Button>();
         auto& button = tab.AddComponent<game::GameTabButton>();
         button.tabIndex = i;
@@ -125,7 +157,7 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
     Entity& cameraEntity = scene.CreateEntity("Main Camera");
     auto& camera = cameraEntity.AddComponent<engine::Camera>();
-    camera.orthographicSize = 5.4f;
+    camera.orthographicSize = ScreenLayout::worldSize.y * 0.5f;
     camera.background = Style::table;
     BuildTable(scene);
 
@@ -134,11 +166,12 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
 
     Entity& ui = scene.CreateEntity("UICanvas");
     ui.AddComponent<engine::Canvas>();
-    Entity& screens = Kit::Node(scene, &ui, "Screens", {0.0f, 0.0f});
-    Entity& dashboard = BuildScreen(scene, screens, "DashboardScreen", 5);
-    BuildMarketTable(scene, dashboard).localScale = {1.0f, 0.96f};
-    Entity& table = Kit::Node(scene, &screens, "TableScreen", {0.0f, 0.0f});
-    Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen", 5);
+    const SceneKit kit(scene);
+    Entity& screens = kit.Node(&ui, {.name = "Screens"});
+    Entity& dashboard = BuildScreen(scene, screens, "DashboardScreen");
+    BuildMarketTable(scene, dashboard);
+    Entity& table = kit.Node(&screens, {.name = "TableScreen"});
+    Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
     BuildCorePieces(scene, ui, library);
     const EconomyPieces economy = BuildEconomyPieces(scene, managers, ui, library);

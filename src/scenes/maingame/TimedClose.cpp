@@ -21,6 +21,8 @@ void TimedClose::OnLateUpdate() {
     if (closeAt_ >= 0.0 && GetScene().Clock().Time() >= closeAt_) {
         closeAt_ = -1.0;
         motion->Close();
+    } else if (closeAt_ >= 0.0) {
+        GetScene().RequestFrameAt(closeAt_);
     }
 }
 

@@ -43,34 +43,164 @@ namespace {
 
 using engine::Colour;
 using engine::Vec2;
-using Kit = SceneKit;
 using Style = SceneStyle;
 
 // Screen columns, reference pixels: the navigation bar, the pitch panel, the table (which is
-// the world under the camera, 100 pixels to the unit) and the portfolio panel.
-constexpr float kPanelTop = 960.0f;
-constexpr float kPanelBottom = 20.0f;
-constexpr float kPanelHeight = kPanelTop - kPanelBottom;
-constexpr float kPanelMiddle = (kPanelTop + kPanelBottom) * 0.5f;
-constexpr Vec2 kPitchCentre{380.0f, kPanelMiddle};
-constexpr Vec2 kPitchSize{480.0f, kPanelHeight};
-constexpr Vec2 kPortfolioCentre{1600.0f, kPanelMiddle};
-constexpr Vec2 kPortfolioSize{600.0f, kPanelHeight};
+// the world under the camera, 100 pixels to the unit) and the portfolio panel, under a header.
+struct Screen {
+    static constexpr float panelTop = 960.0f;
+    static constexpr float panelBottom = 20.0f;
+    static constexpr float panelMiddle = (panelTop + panelBottom) * 0.5f;
+    static constexpr float panelHeight = panelTop - panelBottom;
+    static constexpr Box navBar{{60.0f, 540.0f}, {120.0f, 1080.0f}};
+    static constexpr Box pitchPanel{{380.0f, panelMiddle}, {480.0f, panelHeight}};
+    static constexpr Box portfolioPanel{{1600.0f, panelMiddle}, {600.0f, panelHeight}};
+    static constexpr Box firmName{{490.0f, 1036.0f}, {700.0f, 58.0f}};
+    static constexpr Box strapline{{490.0f, 992.0f}, {700.0f, 38.0f}};
+    static constexpr Box cashPill{{1410.0f, 1018.0f}, {320.0f, 76.0f}};
+    static constexpr Box noticesButton{{1740.0f, 1018.0f}, {300.0f, 76.0f}};
+    static constexpr Box dealButton{{905.0f, 480.0f}, {190.0f, 72.0f}};
+    static constexpr Box kickButton{{1125.0f, 480.0f}, {190.0f, 72.0f}};
+    static constexpr Box physicsHint{{960.0f, 388.0f}, {600.0f, 40.0f}};
+    // The notices slide in over the portfolio panel from off the right edge.
+    static constexpr float noticesClosedOffset = 720.0f;
+};
 
-// The table, in world units (the camera shows 19.2 x 10.8 around the origin).
-constexpr float kMatHalfWidth = 3.2f;
-constexpr float kMatTop = 4.2f;
-constexpr float kMatBottom = -5.2f;
-constexpr float kFloorY = -4.9f;
-constexpr float kWallTop = -1.9f;
-constexpr float kFlipLine = 3.1f;
-constexpr Vec2 kCardSize{1.9f, 2.75f};
-constexpr Vec2 kDeckPlace{-2.4f, -0.6f};
+// The table, in world units (the camera shows 19.2 x 10.8 around the origin): a mat down the
+// middle with the flip zone across its top, the three cards and the deck, and the physics
+// corner at the bottom.
+struct Table {
+    static constexpr float matHalfWidth = 3.2f;
+    static constexpr float matTop = 4.2f;
+    static constexpr float matBottom = -5.2f;
+    static constexpr float matRadius = 0.28f;
+    static constexpr float flipLine = 3.1f;
+    static constexpr float flipZoneTop = 4.1f;
+    static constexpr float flipZoneInset = 0.15f;
+    static constexpr float flipZoneRadius = 0.2f;
+    static constexpr Vec2 flipLabelSize{6.0f, 0.6f};
+    static constexpr Vec2 cardSize{1.9f, 2.75f};
+    static constexpr float cardY = 1.6f;
+    static constexpr float cardSpacing = 2.05f;
+    // How near the mat's edges a held card may go.
+    static constexpr Vec2 cardReachInset{0.9f, 1.4f};
+    static constexpr float cardReachTop = 3.9f;
+    static constexpr Vec2 deckPlace{-2.4f, -0.6f};
+    static constexpr Vec2 deckCardSize{1.0f, 1.45f};
+    static constexpr Vec2 deckCardStep{0.03f, 0.04f};
+    static constexpr float floorY = -4.9f;
+    static constexpr float wallTop = -1.9f;
+    static constexpr float wallInset = 0.2f;
+    static constexpr float barWidth = 0.12f;
+    static constexpr Box goal{{2.15f, floorY + 0.6f}, {1.3f, 1.2f}};
+    static constexpr float goalRadius = 0.18f;
+    static constexpr Box goalLabel{{0.0f, 0.34f}, {1.2f, 0.42f}};
+    static constexpr float ballRadius = 0.3f;
+    static constexpr Vec2 ballPlace{-1.4f, -2.4f};
+};
 
-Colour WithAlpha(Colour c, float alpha) {
-    c.a = alpha;
-    return c;
-}
+// A card's face, world units from its centre.
+struct CardFace {
+    static constexpr Box shadow{{0.06f, -0.1f}, Table::cardSize};
+    static constexpr float shadowRadius = 0.26f;
+    static constexpr Box name{{0.0f, 0.28f}, {1.7f, 0.42f}};
+    static constexpr Box sector{{0.0f, -0.16f}, {1.7f, 0.36f}};
+    static constexpr Box ask{{0.0f, -1.16f}, {1.7f, 0.34f}};
+};
+
+// The navigation bar, from its centre: the logo, a column of tabs and the settings at the foot.
+struct Nav {
+    static constexpr Box logo{{0.0f, 470.0f}, {110.0f, 70.0f}};
+    static constexpr Vec2 tabsCentre{0.0f, 180.0f};
+    static constexpr float tabGap = 28.0f;
+    static constexpr Vec2 buttonSize{92.0f, 92.0f};
+    static constexpr Vec2 iconSize{60.0f, 60.0f};
+    static constexpr Box settings{{0.0f, -460.0f}, buttonSize};
+};
+
+// The header's cash pill, from its centre.
+struct CashPill {
+    static constexpr Box coin{{-118.0f, 0.0f}, {54.0f, 54.0f}};
+    static constexpr Box figure{{28.0f, 0.0f}, {230.0f, 60.0f}};
+};
+
+// The pitch panel, from its centre: the founder and the company at the top, the pitch, the
+// stake with its slider and buttons, and the firm's name at the foot. One column of text.
+struct Pitch {
+    static constexpr Column text{-220.0f, 440.0f};
+    static constexpr Vec2 founderPlace{-150.0f, 370.0f};
+    static constexpr float ringSize = 132.0f;
+    static constexpr float holeSize = 112.0f;
+    static constexpr float founderSize = 104.0f;
+    static constexpr Box company{{80.0f, 398.0f}, {280.0f, 74.0f}};
+    static constexpr Box chip{{40.0f, 338.0f}, {200.0f, 44.0f}};
+    static constexpr Box chipLabel{{}, {190.0f, 40.0f}};
+    static constexpr Row summaryRow{205.0f, 190.0f};
+    static constexpr Row foundedRow{88.0f, 40.0f};
+    static constexpr Row ruleRow{56.0f, 3.0f};
+    static constexpr Row stakeTitleRow{20.0f, 44.0f};
+    static constexpr Row stakePriceRow{-24.0f, 42.0f};
+    static constexpr Row sliderRow{-82.0f, 48.0f};
+    static constexpr Row actionsRow{-172.0f, 84.0f};
+    static constexpr float actionsGap = 12.0f;
+    static constexpr Row firmTitleRow{-248.0f, 40.0f};
+    static constexpr Row firmInputRow{-300.0f, 72.0f};
+    static constexpr Row followOnRow{-400.0f, 76.0f};
+};
+
+// The portfolio panel, from its centre: the title, the history chart with its legend, the
+// sector pie with its key, the team radar, and the list of holdings.
+struct Folio {
+    static constexpr Box title{{-80.0f, 420.0f}, {400.0f, 56.0f}};
+    static constexpr Box turn{{190.0f, 420.0f}, {180.0f, 44.0f}};
+    static constexpr Box history{{0.0f, 272.0f}, {560.0f, 210.0f}};
+    static constexpr float legendY = 146.0f;
+    static constexpr float legendX = -250.0f;
+    static constexpr float legendStep = 150.0f;
+    static constexpr float dotSize = 20.0f;
+    static constexpr Box legendText{{70.0f, 0.0f}, {110.0f, 40.0f}};
+    static constexpr Box pie{{-195.0f, 8.0f}, {180.0f, 180.0f}};
+    static constexpr float keyTopY = 62.0f;
+    static constexpr float keyStep = 40.0f;
+    static constexpr float keyDotX = -85.0f;
+    static constexpr float keyDotSize = 18.0f;
+    static constexpr Box keyText{{15.0f, 0.0f}, {180.0f, 38.0f}};
+    static constexpr Box radar{{205.0f, 18.0f}, {150.0f, 150.0f}};
+    static constexpr Box radarCaption{{205.0f, -78.0f}, {160.0f, 36.0f}};
+    static constexpr Box holdingsTitle{{-80.0f, -112.0f}, {400.0f, 44.0f}};
+    static constexpr Box holdings{{0.0f, -292.0f}, {560.0f, 320.0f}};
+    static constexpr float holdingGap = 10.0f;
+};
+
+// A holding's row, from its centre: the founder, the name over the detail, the change with
+// its arrow and the runway bar.
+struct Holding {
+    static constexpr Vec2 size{560.0f, 92.0f};
+    static constexpr Box face{{-234.0f, 0.0f}, {72.0f, 72.0f}};
+    static constexpr Box name{{-40.0f, 18.0f}, {300.0f, 40.0f}};
+    static constexpr Box detail{{-40.0f, -20.0f}, {300.0f, 36.0f}};
+    static constexpr Box arrow{{150.0f, 18.0f}, {30.0f, 30.0f}};
+    static constexpr Box change{{212.0f, 18.0f}, {110.0f, 40.0f}};
+    static constexpr Box runway{{195.0f, -22.0f}, {140.0f, 14.0f}};
+    // Under this share of its cash left, a company's runway shows in red.
+    static constexpr float shortRunway = 0.25f;
+};
+
+// A notice of the notices panel, from its centre: a coloured band with the title, the text,
+// and the amount with its arrow.
+struct Notice {
+    static constexpr Box title{{-80.0f, 410.0f}, {400.0f, 60.0f}};
+    static constexpr Box close{{236.0f, 410.0f}, {80.0f, 80.0f}};
+    static constexpr Vec2 closeIconSize{48.0f, 48.0f};
+    static constexpr float topY = 230.0f;
+    static constexpr float step = 262.0f;
+    static constexpr Vec2 size{560.0f, 236.0f};
+    static constexpr Box band{{0.0f, 90.0f}, {560.0f, 56.0f}};
+    static constexpr Box bandTitle{{-10.0f, 0.0f}, {520.0f, 48.0f}};
+    static constexpr Box body{{0.0f, 8.0f}, {520.0f, 100.0f}};
+    static constexpr Box amount{{110.0f, -80.0f}, {260.0f, 44.0f}};
+    static constexpr Box arrow{{260.0f, -80.0f}, {32.0f, 32.0f}};
+};
 
 struct CardDesign {
     const char* kind;  // card face
@@ -165,7 +295,7 @@ void ShowcaseScene::Build(engine::Scene& scene) {
 
     engine::Entity& camera = scene.CreateEntity("Main Camera");
     auto& cam = camera.AddComponent<engine::Camera>();
-    cam.orthographicSize = 5.4f;
+    cam.orthographicSize = ScreenLayout::worldSize.y * 0.5f;
     cam.background = Style::table;
 
     engine::Entity& director = scene.CreateEntity("Showcase");
@@ -185,36 +315,48 @@ void ShowcaseScene::Build(engine::Scene& scene) {
 }
 
 void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& controller) {
+    const SceneKit kit(scene);
     engine::Entity& world = scene.CreateEntity("World");
 
-    auto& wood = Kit::Picture(scene, &world, "TableTop", {}, {19.2f, 10.8f}, "table/wood");
-    wood.preserveAspect = false;
+    kit.Picture(&world, {.name = "TableTop",
+                         .box = {{}, ScreenLayout::worldSize},
+                         .sprite = "table/wood",
+                         .keepsAspect = false});
 
-    Kit::Panel(scene, &world, "Mat", {0.0f, (kMatTop + kMatBottom) * 0.5f},
-               {kMatHalfWidth * 2.0f, kMatTop - kMatBottom}, Style::felt, 0.28f)
-        .raycastTarget = false;
-    auto& zone = Kit::Panel(scene, &world, "FlipZone", {0.0f, (kFlipLine + 4.1f) * 0.5f},
-                            {kMatHalfWidth * 2.0f - 0.3f, 4.1f - kFlipLine}, Style::feltEdge, 0.2f);
-    zone.raycastTarget = false;
-    Kit::Text(scene, &zone.GetEntity(), "FlipZoneLabel", {}, {6.0f, 0.6f},
-              "Drop a card here to turn it over", Style::captionSize, Style::onDark);
+    const float matWidth = Table::matHalfWidth * 2.0f;
+    kit.Panel(&world, {.name = "Mat",
+                       .box = {{0.0f, (Table::matTop + Table::matBottom) * 0.5f},
+                               {matWidth, Table::matTop - Table::matBottom}},
+                       .style = Style::Flat(Style::felt).Rounded(Table::matRadius)});
+    engine::Entity& zone =
+        kit.Panel(&world, {.name = "FlipZone",
+                           .box = {{0.0f, (Table::flipLine + Table::flipZoneTop) * 0.5f},
+                                   {matWidth - 2.0f * Table::flipZoneInset,
+                                    Table::flipZoneTop - Table::flipLine}},
+                           .style = Style::Flat(Style::feltEdge).Rounded(Table::flipZoneRadius)})
+            .GetEntity();
+    kit.Text(&zone, {.name = "FlipZoneLabel",
+                     .box = {{}, Table::flipLabelSize},
+                     .text = "Drop a card here to turn it over",
+                     .style = Style::caption.In(Style::onDark)});
 
     // The deck the cards are dealt from: a short stack of backs.
-    engine::Entity& deck = Kit::Node(scene, &world, "Deck", kDeckPlace);
+    engine::Entity& deck = kit.Node(&world, {.name = "Deck", .box = {Table::deckPlace, {}}});
     for (int i = 0; i < 3; ++i) {
-        auto& back = Kit::Picture(scene, &deck, "DeckCard" + std::to_string(i),
-                                  {0.03f * static_cast<float>(i), 0.04f * static_cast<float>(i)},
-                                  {1.0f, 1.45f}, "card/back/0");
-        back.preserveAspect = false;
+        kit.Picture(&deck,
+                    {.name = "DeckCard" + std::to_string(i),
+                     .box = {Table::deckCardStep * static_cast<float>(i), Table::deckCardSize},
+                     .sprite = "card/back/0",
+                     .keepsAspect = false});
     }
-    controller.deckPlace = kDeckPlace;
+    controller.deckPlace = Table::deckPlace;
 
-    engine::Entity& cards = Kit::Node(scene, &world, "Cards", {});
+    engine::Entity& cards = kit.Node(&world, {.name = "Cards"});
     for (std::size_t i = 0; i < kCards.size(); ++i) {
         const CardDesign& design = kCards[i];
-        const Vec2 slot{-2.05f + 2.05f * static_cast<float>(i), 1.6f};
-        engine::Entity& card =
-            Kit::Node(scene, &cards, std::string("Card") + design.name, slot, kCardSize);
+        const Vec2 slot{Table::cardSpacing * (static_cast<float>(i) - 1.0f), Table::cardY};
+        engine::Entity& card = kit.Node(
+            &cards, {.name = std::string("Card") + design.name, .box = {slot, Table::cardSize}});
         card.AddComponent<engine::HitArea>();
         card.AddComponent<engine::Focusable>().order = 30 + static_cast<int>(i);
         card.AddComponent<engine::Animator>();
@@ -223,73 +365,87 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
         flip.duration = 0.45f;
         auto& logic = card.AddComponent<ShowcaseCard>();
         logic.slot = slot;
-        logic.flipLine = kFlipLine;
-        logic.minPlace = {-kMatHalfWidth + 0.9f, kMatBottom + 1.4f};
-        logic.maxPlace = {kMatHalfWidth - 0.9f, 3.9f};
+        logic.flipLine = Table::flipLine;
+        logic.minPlace = {-Table::matHalfWidth + Table::cardReachInset.x,
+                          Table::matBottom + Table::cardReachInset.y};
+        logic.maxPlace = {Table::matHalfWidth - Table::cardReachInset.x, Table::cardReachTop};
         controller.cards.push_back(&logic);
 
-        auto& shadow =
-            Kit::Panel(scene, &card, "Shadow", {0.06f, -0.1f}, kCardSize, Style::shadow, 0.26f);
-        shadow.raycastTarget = false;
-        engine::Entity& front = Kit::Node(scene, &card, "Front", {}, kCardSize);
-        auto& face = Kit::Picture(scene, &front, "Face", {}, kCardSize,
-                                  std::string("card/face/") + design.kind);
-        face.preserveAspect = false;
-        Kit::Text(scene, &front, "Name", {0.0f, 0.28f}, {1.7f, 0.42f}, design.name, 30.0f,
-                  Style::ink, true);
-        Kit::Text(scene, &front, "Sector", {0.0f, -0.16f}, {1.7f, 0.36f}, design.sector,
-                  Style::captionSize, Style::inkSoft);
-        Kit::Text(scene, &front, "Ask", {0.0f, -1.16f}, {1.7f, 0.34f}, design.ask, 24.0f,
-                  Style::inkSoft);
-        engine::Entity& backSide = Kit::Node(scene, &card, "Back", {}, kCardSize);
-        auto& back = Kit::Picture(scene, &backSide, "BackFace", {}, kCardSize,
-                                  "card/back/" + std::to_string(i + 1));
-        back.preserveAspect = false;
+        kit.Panel(&card, {.name = "Shadow",
+                          .box = CardFace::shadow,
+                          .style = Style::Flat(Style::shadow).Rounded(CardFace::shadowRadius)});
+        engine::Entity& front = kit.Node(&card, {.name = "Front", .box = {{}, Table::cardSize}});
+        kit.Picture(&front, {.name = "Face",
+                             .box = {{}, Table::cardSize},
+                             .sprite = std::string("card/face/") + design.kind,
+                             .keepsAspect = false});
+        kit.Text(&front, {.name = "Name",
+                          .box = CardFace::name,
+                          .text = design.name,
+                          .style = Style::body.Bold()});
+        kit.Text(&front, {.name = "Sector",
+                          .box = CardFace::sector,
+                          .text = design.sector,
+                          .style = Style::caption});
+        kit.Text(&front,
+                 {.name = "Ask", .box = CardFace::ask, .text = design.ask, .style = Style::label});
+        engine::Entity& backSide = kit.Node(&card, {.name = "Back", .box = {{}, Table::cardSize}});
+        kit.Picture(&backSide, {.name = "BackFace",
+                                .box = {{}, Table::cardSize},
+                                .sprite = "card/back/" + std::to_string(i + 1),
+                                .keepsAspect = false});
     }
 
     // The physics corner: a floor and two low walls, a ball, and a goal that lights up.
-    engine::Entity& floor = Kit::Node(scene, &world, "Floor", {0.0f, kFloorY});
-    auto& floorEdge = floor.AddComponent<engine::EdgeCollider>(Vec2{-kMatHalfWidth + 0.2f, 0.0f},
-                                                               Vec2{kMatHalfWidth - 0.2f, 0.0f});
+    const float inner = Table::matHalfWidth - Table::wallInset;
+    const float barRadius = Table::barWidth * 0.5f;
+    engine::Entity& floor = kit.Node(&world, {.name = "Floor", .box = {{0.0f, Table::floorY}, {}}});
+    auto& floorEdge =
+        floor.AddComponent<engine::EdgeCollider>(Vec2{-inner, 0.0f}, Vec2{inner, 0.0f});
     floorEdge.friction = 0.3f;
-    Kit::Panel(scene, &floor, "FloorBar", {0.0f, -0.06f}, {kMatHalfWidth * 2.0f - 0.4f, 0.12f},
-               Style::tableDark, 0.06f)
-        .raycastTarget = false;
+    kit.Panel(&floor, {.name = "FloorBar",
+                       .box = {{0.0f, -barRadius}, {inner * 2.0f, Table::barWidth}},
+                       .style = Style::Flat(Style::tableDark).Rounded(barRadius)});
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * (kMatHalfWidth - 0.2f);
-        engine::Entity& wall = Kit::Node(scene, &world, side < 0 ? "WallLeft" : "WallRight",
-                                         {x, (kFloorY + kWallTop) * 0.5f});
-        const float half = (kWallTop - kFloorY) * 0.5f;
+        const float half = (Table::wallTop - Table::floorY) * 0.5f;
+        engine::Entity& wall = kit.Node(
+            &world, {.name = side < 0 ? "WallLeft" : "WallRight",
+                     .box = {{side * inner, (Table::floorY + Table::wallTop) * 0.5f}, {}}});
         wall.AddComponent<engine::EdgeCollider>(Vec2{0.0f, -half}, Vec2{0.0f, half});
-        Kit::Panel(scene, &wall, "WallBar", {}, {0.12f, half * 2.0f}, Style::tableDark, 0.06f)
-            .raycastTarget = false;
+        kit.Panel(&wall, {.name = "WallBar",
+                          .box = {{}, {Table::barWidth, half * 2.0f}},
+                          .style = Style::Flat(Style::tableDark).Rounded(barRadius)});
     }
 
-    engine::Entity& goal = Kit::Node(scene, &world, "Goal", {2.15f, kFloorY + 0.6f}, {1.3f, 1.2f});
-    auto& goalArea = goal.AddComponent<engine::BoxCollider>(Vec2{1.3f, 1.2f});
+    engine::Entity& goal = kit.Node(&world, {.name = "Goal", .box = Table::goal});
+    auto& goalArea = goal.AddComponent<engine::BoxCollider>(Table::goal.size);
     goalArea.isTrigger = true;
     auto& light = goal.AddComponent<engine::Image>();
-    light.cornerRadius = 0.18f;
+    light.cornerRadius = Table::goalRadius;
     light.raycastTarget = false;
     auto& lamp = goal.AddComponent<ShowcaseLamp>();
     lamp.offColour = WithAlpha(Style::feltEdge, 1.0f);
     lamp.onColour = Style::gold;
     lamp.offTextColour = Style::onDark;
     lamp.onTextColour = Style::ink;
-    Kit::Text(scene, &goal, "GoalLabel", {0.0f, 0.34f}, {1.2f, 0.42f}, "Goal", Style::captionSize,
-              Style::onDark, true);
+    kit.Text(&goal, {.name = "GoalLabel",
+                     .box = Table::goalLabel,
+                     .text = "Goal",
+                     .style = Style::caption.In(Style::onDark).Bold()});
     controller.lamp = &lamp;
 
-    engine::Entity& ball = Kit::Node(scene, &world, "Ball", {-1.4f, -2.4f}, {0.6f, 0.6f});
+    const float r = Table::ballRadius;
+    engine::Entity& ball =
+        kit.Node(&world, {.name = "Ball", .box = {Table::ballPlace, {2.0f * r, 2.0f * r}}});
     ball.SetTag("Ball");
     auto& ballLook = ball.AddComponent<engine::Image>();
     ballLook.colour = Style::event;
-    ballLook.cornerRadius = 0.3f;
+    ballLook.cornerRadius = r;
     ballLook.raycastTarget = false;
     auto& body = ball.AddComponent<engine::Rigidbody>();
     body.linearDrag = 0.05f;
     body.isBullet = true;
-    auto& round = ball.AddComponent<engine::CircleCollider>(0.3f);
+    auto& round = ball.AddComponent<engine::CircleCollider>(r);
     round.restitution = 0.62f;
     round.friction = 0.3f;
     ball.AddComponent<ShowcaseBall>();
@@ -297,22 +453,31 @@ void ShowcaseScene::BuildWorld(engine::Scene& scene, ShowcaseController& control
 }
 
 void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
-    auto& bar =
-        Kit::Panel(scene, &ui, "NavBar", {60.0f, 540.0f}, {120.0f, 1080.0f}, Style::navBar, 0.0f);
-    engine::Entity& nav = bar.GetEntity();
-    Kit::Text(scene, &nav, "Logo", {0.0f, 470.0f}, {110.0f, 70.0f}, "CS", 44.0f, Style::gold, true);
+    const SceneKit kit(scene);
+    engine::Entity& nav = kit.Panel(&ui, {.name = "NavBar",
+                                          .box = Screen::navBar,
+                                          .style = Style::Flat(Style::navBar),
+                                          .catchesPointer = true})
+                              .GetEntity();
+    kit.Text(&nav, {.name = "Logo",
+                    .box = Nav::logo,
+                    .text = "CS",
+                    .style = Style::strongHeading.In(Style::gold)});
 
-    engine::Entity& tabs = Kit::Node(scene, &nav, "Tabs", {0.0f, 180.0f});
+    engine::Entity& tabs = kit.Node(&nav, {.name = "Tabs", .box = {Nav::tabsCentre, {}}});
     auto& column = tabs.AddComponent<engine::LayoutGroup>();
     column.direction = engine::LayoutDirection::Vertical;
-    column.spacing = 28.0f;
+    column.spacing = Nav::tabGap;
     static const char* const kTabs[] = {"dashboard", "table", "portfolio"};
     auto faces = std::make_shared<std::vector<engine::Image*>>();
     for (int i = 0; i < 3; ++i) {
         const std::string tab = kTabs[i];
-        engine::Button& button = Kit::MakeButton(scene, &tabs, "Tab_" + tab, {}, {92.0f, 92.0f}, "",
-                                                 Style::panelDark, 1 + i);
-        Kit::Picture(scene, &button.GetEntity(), "Icon", {}, {60.0f, 60.0f}, "icon/tab/" + tab);
+        engine::Button& button = kit.Button(&tabs, {.name = "Tab_" + tab,
+                                                    .box = {{}, Nav::buttonSize},
+                                                    .style = Style::action.In(Style::panelDark),
+                                                    .focusOrder = 1 + i});
+        kit.Picture(&button.GetEntity(),
+                    {.name = "Icon", .box = {{}, Nav::iconSize}, .sprite = "icon/tab/" + tab});
         faces->push_back(button.GetEntity().GetComponent<engine::Image>());
         button.AddListener([faces, i] {
             for (std::size_t k = 0; k < faces->size(); ++k) {
@@ -322,79 +487,106 @@ void ShowcaseScene::BuildNavigation(engine::Scene& scene, engine::Entity& ui) {
     }
     (*faces)[1]->colour = Style::button;
 
-    engine::Button& settings = Kit::MakeButton(scene, &nav, "Settings", {0.0f, -460.0f},
-                                               {92.0f, 92.0f}, "", Style::panelDark, 4);
-    Kit::Picture(scene, &settings.GetEntity(), "Icon", {}, {60.0f, 60.0f}, "icon/settings");
+    engine::Button& settings = kit.Button(&nav, {.name = "Settings",
+                                                 .box = Nav::settings,
+                                                 .style = Style::action.In(Style::panelDark),
+                                                 .focusOrder = 4});
+    kit.Picture(&settings.GetEntity(),
+                {.name = "Icon", .box = {{}, Nav::iconSize}, .sprite = "icon/settings"});
 }
 
 void ShowcaseScene::BuildHeader(engine::Scene& scene, engine::Entity& ui,
                                 ShowcaseController& controller) {
+    const SceneKit kit(scene);
     controller.firmLabel =
-        &Kit::Text(scene, &ui, "FirmName", {490.0f, 1036.0f}, {700.0f, 58.0f}, "Lovelace Capstake",
-                   48.0f, Style::onDark, true, engine::TextAlign::Left);
-    Kit::Text(scene, &ui, "Strapline", {490.0f, 992.0f}, {700.0f, 38.0f},
-              "Every widget the game draws, on one table", Style::captionSize, Style::panelShade,
-              false, engine::TextAlign::Left);
+        &kit.Text(&ui, {.name = "FirmName",
+                        .box = Screen::firmName,
+                        .text = "Lovelace Capstake",
+                        .style = Style::title.Sized(Style::nameSize).In(Style::onDark).Left()});
+    kit.Text(&ui, {.name = "Strapline",
+                   .box = Screen::strapline,
+                   .text = "Every widget the game draws, on one table",
+                   .style = Style::caption.In(Style::panelShade).Left()});
 
-    engine::Entity& cash =
-        Kit::ReadoutPill(scene, &ui, "CashPill", {1410.0f, 1018.0f}, {320.0f, 76.0f}, "Pulse");
-    Kit::Picture(scene, &cash, "Coin", {-118.0f, 0.0f}, {54.0f, 54.0f}, "icon/coin");
-    controller.cashLabel = &Kit::Text(scene, &cash, "Cash", {28.0f, 0.0f}, {230.0f, 60.0f}, "",
-                                      40.0f, Style::onDark, true, engine::TextAlign::Left);
+    engine::Entity& cash = kit.ReadoutPill(
+        &ui, {.name = "CashPill", .box = Screen::cashPill, .pulseTrigger = "Pulse"});
+    kit.Picture(&cash, {.name = "Coin", .box = CashPill::coin, .sprite = "icon/coin"});
+    controller.cashLabel = &kit.Text(&cash, {.name = "Cash",
+                                             .box = CashPill::figure,
+                                             .style = Style::heading.In(Style::onDark).Left()});
     controller.cashAnimator = cash.GetComponent<engine::Animator>();
 
-    engine::Button& toggle =
-        Kit::MakeButton(scene, &ui, "NoticesButton", {1740.0f, 1018.0f}, {300.0f, 76.0f},
-                        "Show notices", Style::buttonSecondary, 10);
+    engine::Button& toggle = kit.Button(&ui, {.name = "NoticesButton",
+                                              .box = Screen::noticesButton,
+                                              .text = "Show notices",
+                                              .style = Style::secondaryAction,
+                                              .focusOrder = 10});
     toggle.AddListener([&controller] { controller.TogglePanel(); });
     controller.panelButtonLabel = toggle.GetEntity().GetComponentInChildren<engine::Label>();
 }
 
 void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
                                     ShowcaseController& controller) {
-    engine::Entity& panel = Kit::Panel(scene, &ui, "PitchPanel", kPitchCentre, kPitchSize,
-                                       Style::panel, Style::radius, true)
+    const SceneKit kit(scene);
+    engine::Entity& panel = kit.Panel(&ui, {.name = "PitchPanel",
+                                            .box = Screen::pitchPanel,
+                                            .style = Style::card,
+                                            .hasShadow = true})
                                 .GetEntity();
-    panel.GetComponent<engine::Image>()->raycastTarget = false;
+    const Column& text = Pitch::text;
 
     // A founder in a ring that fills with the team's score.
-    auto& ring = Kit::Panel(scene, &panel, "TeamRing", {-150.0f, 370.0f}, {132.0f, 132.0f},
-                            Style::pitch, 66.0f);
+    auto& ring =
+        kit.Panel(&panel, {.name = "TeamRing",
+                           .box = {Pitch::founderPlace, {Pitch::ringSize, Pitch::ringSize}},
+                           .style = Style::Flat(Style::pitch).Rounded(Pitch::ringSize * 0.5f)});
     ring.fillMethod = engine::FillMethod::Radial;
     ring.fillAmount = 0.72f;
-    ring.raycastTarget = false;
-    Kit::Panel(scene, &panel, "TeamRingHole", {-150.0f, 370.0f}, {112.0f, 112.0f},
-               Style::panelShade, 56.0f)
-        .raycastTarget = false;
-    Kit::Picture(scene, &panel, "Founder", {-150.0f, 370.0f}, {104.0f, 104.0f},
-                 "portrait/female/young/nonwhite/0");
+    kit.Panel(&panel, {.name = "TeamRingHole",
+                       .box = {Pitch::founderPlace, {Pitch::holeSize, Pitch::holeSize}},
+                       .style = Style::Flat(Style::panelShade).Rounded(Pitch::holeSize * 0.5f)});
+    kit.Picture(&panel, {.name = "Founder",
+                         .box = {Pitch::founderPlace, {Pitch::founderSize, Pitch::founderSize}},
+                         .sprite = "portrait/female/young/nonwhite/0"});
 
-    Kit::Text(scene, &panel, "Company", {80.0f, 398.0f}, {280.0f, 74.0f}, "Pawfect",
-              Style::titleSize, Style::ink, true, engine::TextAlign::Left);
-    auto& chip =
-        Kit::Panel(scene, &panel, "Chip", {40.0f, 338.0f}, {200.0f, 44.0f}, Style::pitch, 22.0f);
-    chip.raycastTarget = false;
-    Kit::Text(scene, &chip.GetEntity(), "ChipLabel", {}, {190.0f, 40.0f}, "Pets \xC2\xB7 Seed",
-              Style::captionSize, Style::onDark, true);
+    kit.Text(&panel, {.name = "Company",
+                      .box = Pitch::company,
+                      .text = "Pawfect",
+                      .style = Style::title.Left()});
+    engine::Entity& chip =
+        kit.Panel(&panel, {.name = "Chip",
+                           .box = Pitch::chip,
+                           .style = Style::Flat(Style::pitch).Rounded(Pitch::chip.size.y * 0.5f)})
+            .GetEntity();
+    kit.Text(&chip, {.name = "ChipLabel",
+                     .box = Pitch::chipLabel,
+                     .text = "Pets \xC2\xB7 Seed",
+                     .style = Style::caption.In(Style::onDark).Bold()});
 
-    Kit::Text(scene, &panel, "Summary", {0.0f, 205.0f}, {440.0f, 190.0f},
-              "Pawfect pairs anxious dogs with retired Londoners for long afternoon walks. "
-              "Investors love the dogs; the dogs love the biscuits.",
-              Style::bodySize, Style::ink, false, engine::TextAlign::Left)
-        .vAlign = engine::TextVAlign::Top;
-    Kit::Text(scene, &panel, "Founded", {0.0f, 88.0f}, {440.0f, 40.0f},
-              "Founded in Peckham \xC2\xB7 3 founders", Style::captionSize, Style::inkSoft, false,
-              engine::TextAlign::Left);
-    Kit::Panel(scene, &panel, "Rule", {0.0f, 56.0f}, {440.0f, 3.0f}, Style::panelEdge, 1.5f)
-        .raycastTarget = false;
+    kit.Text(&panel,
+             {.name = "Summary",
+              .box = text.At(Pitch::summaryRow),
+              .text = "Pawfect pairs anxious dogs with retired Londoners for long afternoon "
+                      "walks. Investors love the dogs; the dogs love the biscuits.",
+              .style = Style::body.Left().Top()});
+    kit.Text(&panel, {.name = "Founded",
+                      .box = text.At(Pitch::foundedRow),
+                      .text = "Founded in Peckham \xC2\xB7 3 founders",
+                      .style = Style::caption.Left()});
+    kit.Panel(&panel,
+              {.name = "Rule",
+               .box = text.At(Pitch::ruleRow),
+               .style = Style::Flat(Style::panelEdge).Rounded(Pitch::ruleRow.height * 0.5f)});
 
-    Kit::Text(scene, &panel, "StakeTitle", {0.0f, 20.0f}, {440.0f, 44.0f}, "Your stake",
-              Style::bodySize, Style::ink, true, engine::TextAlign::Left);
-    controller.stakeLabel =
-        &Kit::Text(scene, &panel, "StakePrice", {0.0f, -24.0f}, {440.0f, 42.0f}, "",
-                   Style::bodySize, Style::inkSoft, false, engine::TextAlign::Left);
+    kit.Text(&panel, {.name = "StakeTitle",
+                      .box = text.At(Pitch::stakeTitleRow),
+                      .text = "Your stake",
+                      .style = Style::body.Bold().Left()});
+    controller.stakeLabel = &kit.Text(&panel, {.name = "StakePrice",
+                                               .box = text.At(Pitch::stakePriceRow),
+                                               .style = Style::body.In(Style::inkSoft).Left()});
     engine::Entity& sliderEntity =
-        Kit::Node(scene, &panel, "StakeSlider", {0.0f, -82.0f}, {440.0f, 48.0f});
+        kit.Node(&panel, {.name = "StakeSlider", .box = text.At(Pitch::sliderRow)});
     auto& slider = sliderEntity.AddComponent<engine::Slider>();
     slider.minValue = 0.05f;
     slider.maxValue = 0.5f;
@@ -402,18 +594,27 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
     slider.AddListener([&controller](float v) { controller.SetStake(v); });
     sliderEntity.AddComponent<engine::Focusable>().order = 20;
 
-    engine::Button& invest = Kit::MakeButton(scene, &panel, "InvestButton", {-113.0f, -172.0f},
-                                             {214.0f, 84.0f}, "Invest", Style::button, 21);
+    engine::Button& invest =
+        kit.Button(&panel, {.name = "InvestButton",
+                            .box = text.Part(0, 2, Pitch::actionsGap).At(Pitch::actionsRow),
+                            .text = "Invest",
+                            .focusOrder = 21});
     invest.AddListener([&controller] { controller.Invest(); });
     controller.investButton = &invest.GetEntity();
-    engine::Button& pass = Kit::MakeButton(scene, &panel, "PassButton", {113.0f, -172.0f},
-                                           {214.0f, 84.0f}, "Pass", Style::buttonSecondary, 22);
+    engine::Button& pass =
+        kit.Button(&panel, {.name = "PassButton",
+                            .box = text.Part(1, 2, Pitch::actionsGap).At(Pitch::actionsRow),
+                            .text = "Pass",
+                            .style = Style::secondaryAction,
+                            .focusOrder = 22});
     pass.AddListener([&controller] { controller.Pass(); });
 
-    Kit::Text(scene, &panel, "FirmTitle", {0.0f, -248.0f}, {440.0f, 40.0f}, "Firm name",
-              Style::captionSize, Style::inkSoft, false, engine::TextAlign::Left);
+    kit.Text(&panel, {.name = "FirmTitle",
+                      .box = text.At(Pitch::firmTitleRow),
+                      .text = "Firm name",
+                      .style = Style::caption.Left()});
     engine::Entity& inputEntity =
-        Kit::Node(scene, &panel, "FirmInput", {0.0f, -300.0f}, {440.0f, 72.0f});
+        kit.Node(&panel, {.name = "FirmInput", .box = text.At(Pitch::firmInputRow)});
     auto& field = inputEntity.AddComponent<engine::Image>();
     field.colour = Style::inputField;
     field.cornerRadius = Style::smallRadius;
@@ -426,37 +627,48 @@ void ShowcaseScene::BuildPitchPanel(engine::Scene& scene, engine::Entity& ui,
         [&controller](const std::string& name) { controller.SetFirmName(name); });
     inputEntity.AddComponent<engine::Focusable>().order = 23;
 
-    engine::Button& followOn =
-        Kit::MakeButton(scene, &panel, "FollowOnButton", {0.0f, -400.0f}, {440.0f, 76.0f},
-                        "Follow on (Series B)", Style::button, 24);
+    engine::Button& followOn = kit.Button(&panel, {.name = "FollowOnButton",
+                                                   .box = text.At(Pitch::followOnRow),
+                                                   .text = "Follow on (Series B)",
+                                                   .focusOrder = 24});
     followOn.isPressable = false;
 }
 
 void ShowcaseScene::BuildTableControls(engine::Scene& scene, engine::Entity& ui,
                                        ShowcaseController& controller) {
-    engine::Button& deal = Kit::MakeButton(scene, &ui, "DealButton", {905.0f, 480.0f},
-                                           {190.0f, 72.0f}, "Deal", Style::button, 40);
+    const SceneKit kit(scene);
+    engine::Button& deal = kit.Button(
+        &ui, {.name = "DealButton", .box = Screen::dealButton, .text = "Deal", .focusOrder = 40});
     deal.AddListener([&controller] { controller.Deal(); });
-    engine::Button& kick = Kit::MakeButton(scene, &ui, "KickButton", {1125.0f, 480.0f},
-                                           {190.0f, 72.0f}, "Kick", Style::buttonSecondary, 41);
+    engine::Button& kick = kit.Button(&ui, {.name = "KickButton",
+                                            .box = Screen::kickButton,
+                                            .text = "Kick",
+                                            .style = Style::secondaryAction,
+                                            .focusOrder = 41});
     kick.AddListener([&controller] { controller.Kick(); });
-    Kit::Text(scene, &ui, "PhysicsHint", {960.0f, 388.0f}, {600.0f, 40.0f},
-              "Kick the ball into the goal", Style::captionSize, Style::onDark);
+    kit.Text(&ui, {.name = "PhysicsHint",
+                   .box = Screen::physicsHint,
+                   .text = "Kick the ball into the goal",
+                   .style = Style::caption.In(Style::onDark)});
 }
 
 void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui) {
-    engine::Entity& panel = Kit::Panel(scene, &ui, "PortfolioPanel", kPortfolioCentre,
-                                       kPortfolioSize, Style::panel, Style::radius, true)
+    const SceneKit kit(scene);
+    engine::Entity& panel = kit.Panel(&ui, {.name = "PortfolioPanel",
+                                            .box = Screen::portfolioPanel,
+                                            .style = Style::card,
+                                            .hasShadow = true})
                                 .GetEntity();
-    panel.GetComponent<engine::Image>()->raycastTarget = false;
 
-    Kit::Text(scene, &panel, "PortfolioTitle", {-80.0f, 420.0f}, {400.0f, 56.0f}, "Portfolio",
-              Style::headingSize, Style::ink, true, engine::TextAlign::Left);
-    Kit::Text(scene, &panel, "Turn", {190.0f, 420.0f}, {180.0f, 44.0f}, "Turn 12",
-              Style::captionSize, Style::inkSoft, false, engine::TextAlign::Right);
+    kit.Text(&panel, {.name = "PortfolioTitle",
+                      .box = Folio::title,
+                      .text = "Portfolio",
+                      .style = Style::heading.Left()});
+    kit.Text(
+        &panel,
+        {.name = "Turn", .box = Folio::turn, .text = "Turn 12", .style = Style::caption.Right()});
 
-    engine::Entity& chartEntity =
-        Kit::Node(scene, &panel, "History", {0.0f, 272.0f}, {560.0f, 210.0f});
+    engine::Entity& chartEntity = kit.Node(&panel, {.name = "History", .box = Folio::history});
     auto& chart = chartEntity.AddComponent<engine::LineChart>();
     chart.series.push_back(
         {"Cash", {250, 240, 180, 205, 160, 150, 190, 170, 130, 145, 120, 135}, Style::gold});
@@ -465,17 +677,21 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
     chart.lineWidth = 5.0f;
     chart.fillBelow = true;
     for (int i = 0; i < 2; ++i) {
-        const float x = -250.0f + 150.0f * static_cast<float>(i);
-        Kit::Panel(scene, &panel, "LegendDot" + std::to_string(i), {x, 146.0f}, {20.0f, 20.0f},
-                   i == 0 ? Style::gold : Style::pitch, 10.0f)
-            .raycastTarget = false;
-        Kit::Text(scene, &panel, "Legend" + std::to_string(i), {x + 70.0f, 146.0f}, {110.0f, 40.0f},
-                  i == 0 ? "Cash" : "Value", Style::captionSize, Style::inkSoft, false,
-                  engine::TextAlign::Left);
+        const Vec2 place{Folio::legendX + Folio::legendStep * static_cast<float>(i),
+                         Folio::legendY};
+        kit.Panel(
+            &panel,
+            {.name = "LegendDot" + std::to_string(i),
+             .box = {place, {Folio::dotSize, Folio::dotSize}},
+             .style =
+                 Style::Flat(i == 0 ? Style::gold : Style::pitch).Rounded(Folio::dotSize * 0.5f)});
+        kit.Text(&panel, {.name = "Legend" + std::to_string(i),
+                          .box = Folio::legendText.Moved(place),
+                          .text = i == 0 ? "Cash" : "Value",
+                          .style = Style::caption.Left()});
     }
 
-    engine::Entity& pieEntity =
-        Kit::Node(scene, &panel, "Sectors", {-195.0f, 8.0f}, {180.0f, 180.0f});
+    engine::Entity& pieEntity = kit.Node(&panel, {.name = "Sectors", .box = Folio::pie});
     auto& pie = pieEntity.AddComponent<engine::PieChart>();
     pie.holeFraction = 0.5f;
     const std::array<std::pair<const char*, Colour>, 4> kSlices{{
@@ -487,80 +703,106 @@ void ShowcaseScene::BuildPortfolioPanel(engine::Scene& scene, engine::Entity& ui
     const std::array<float, 4> kShares{40.0f, 25.0f, 20.0f, 15.0f};
     for (std::size_t i = 0; i < kSlices.size(); ++i) {
         pie.slices.push_back({kSlices[i].first, kShares[i], kSlices[i].second});
-        const float y = 62.0f - 40.0f * static_cast<float>(i);
-        Kit::Panel(scene, &panel, "SliceDot" + std::to_string(i), {-85.0f, y}, {18.0f, 18.0f},
-                   kSlices[i].second, 9.0f)
-            .raycastTarget = false;
-        Kit::Text(scene, &panel, "Slice" + std::to_string(i), {15.0f, y}, {180.0f, 38.0f},
-                  kSlices[i].first, Style::captionSize, Style::ink, false, engine::TextAlign::Left);
+        const float y = Folio::keyTopY - Folio::keyStep * static_cast<float>(i);
+        kit.Panel(&panel,
+                  {.name = "SliceDot" + std::to_string(i),
+                   .box = {{Folio::keyDotX, y}, {Folio::keyDotSize, Folio::keyDotSize}},
+                   .style = Style::Flat(kSlices[i].second).Rounded(Folio::keyDotSize * 0.5f)});
+        kit.Text(&panel, {.name = "Slice" + std::to_string(i),
+                          .box = Folio::keyText.Moved({0.0f, y}),
+                          .text = kSlices[i].first,
+                          .style = Style::caption.In(Style::ink).Left()});
     }
 
-    engine::Entity& radarEntity =
-        Kit::Node(scene, &panel, "TeamRadar", {205.0f, 18.0f}, {150.0f, 150.0f});
+    engine::Entity& radarEntity = kit.Node(&panel, {.name = "TeamRadar", .box = Folio::radar});
     auto& radar = radarEntity.AddComponent<engine::VertexWidget>();
     radar.build = BuildRadar;
-    Kit::Text(scene, &panel, "RadarCaption", {205.0f, -78.0f}, {160.0f, 36.0f}, "Team",
-              Style::captionSize, Style::inkSoft);
+    kit.Text(&panel, {.name = "RadarCaption",
+                      .box = Folio::radarCaption,
+                      .text = "Team",
+                      .style = Style::caption});
 
-    Kit::Text(scene, &panel, "HoldingsTitle", {-80.0f, -112.0f}, {400.0f, 44.0f}, "Holdings",
-              Style::bodySize, Style::ink, true, engine::TextAlign::Left);
-    engine::Entity& listEntity =
-        Kit::Node(scene, &panel, "Holdings", {0.0f, -292.0f}, {560.0f, 320.0f});
+    kit.Text(&panel, {.name = "HoldingsTitle",
+                      .box = Folio::holdingsTitle,
+                      .text = "Holdings",
+                      .style = Style::body.Bold().Left()});
+    engine::Entity& listEntity = kit.Node(&panel, {.name = "Holdings", .box = Folio::holdings});
     auto& list = listEntity.AddComponent<engine::ScrollList>();
-    list.spacing = 10.0f;
+    list.spacing = Folio::holdingGap;
     listEntity.AddComponent<engine::Focusable>().order = 50;
-    engine::Entity& rows = Kit::Node(scene, &listEntity, "HoldingsRows", {});
+    engine::Entity& rows = kit.Node(&listEntity, {.name = "HoldingsRows"});
     list.content = &rows;
     const std::vector<HoldingRow>& holdings = Holdings();
     for (std::size_t i = 0; i < holdings.size(); ++i) {
         const HoldingRow& h = holdings[i];
-        auto& rowFace = Kit::Panel(scene, &rows, std::string("Row") + std::to_string(i), {},
-                                   {560.0f, 92.0f}, Style::panelShade, Style::smallRadius);
-        rowFace.raycastTarget = false;
-        engine::Entity& row = rowFace.GetEntity();
-        Kit::Picture(scene, &row, "Face", {-234.0f, 0.0f}, {72.0f, 72.0f}, h.portrait);
-        Kit::Text(scene, &row, "Name", {-40.0f, 18.0f}, {300.0f, 40.0f}, h.name, Style::bodySize,
-                  Style::ink, true, engine::TextAlign::Left);
-        Kit::Text(scene, &row, "Detail", {-40.0f, -20.0f}, {300.0f, 36.0f}, h.detail,
-                  Style::captionSize, Style::inkSoft, false, engine::TextAlign::Left);
-        Kit::Picture(scene, &row, "Arrow", {150.0f, 18.0f}, {30.0f, 30.0f},
-                     h.isGain ? "icon/arrow_up" : "icon/arrow_down");
-        Kit::Text(scene, &row, "Change", {212.0f, 18.0f}, {110.0f, 40.0f}, h.change,
-                  Style::bodySize, h.isGain ? Style::gain : Style::loss, true,
-                  engine::TextAlign::Right);
-        Kit::Panel(scene, &row, "Runway", {195.0f, -22.0f}, {140.0f, 14.0f}, Style::panelEdge, 7.0f)
-            .raycastTarget = false;
-        auto& runway = Kit::Panel(scene, &row, "RunwayFill", {195.0f, -22.0f}, {140.0f, 14.0f},
-                                  h.runway < 0.25f ? Style::loss : Style::gain, 7.0f);
+        engine::Entity& row =
+            kit.Panel(&rows, {.name = std::string("Row") + std::to_string(i),
+                              .box = {{}, Holding::size},
+                              .style = Style::Flat(Style::panelShade).Rounded(Style::smallRadius)})
+                .GetEntity();
+        kit.Picture(&row, {.name = "Face", .box = Holding::face, .sprite = h.portrait});
+        kit.Text(&row, {.name = "Name",
+                        .box = Holding::name,
+                        .text = h.name,
+                        .style = Style::body.Bold().Left()});
+        kit.Text(&row, {.name = "Detail",
+                        .box = Holding::detail,
+                        .text = h.detail,
+                        .style = Style::caption.Left()});
+        kit.Picture(&row, {.name = "Arrow",
+                           .box = Holding::arrow,
+                           .sprite = h.isGain ? "icon/arrow_up" : "icon/arrow_down"});
+        kit.Text(&row,
+                 {.name = "Change",
+                  .box = Holding::change,
+                  .text = h.change,
+                  .style = Style::body.In(h.isGain ? Style::gain : Style::loss).Bold().Right()});
+        const float barRadius = Holding::runway.size.y * 0.5f;
+        kit.Panel(&row, {.name = "Runway",
+                         .box = Holding::runway,
+                         .style = Style::Flat(Style::panelEdge).Rounded(barRadius)});
+        auto& runway = kit.Panel(
+            &row, {.name = "RunwayFill",
+                   .box = Holding::runway,
+                   .style = Style::Flat(h.runway < Holding::shortRunway ? Style::loss : Style::gain)
+                                .Rounded(barRadius)});
         runway.fillMethod = engine::FillMethod::Horizontal;
         runway.fillAmount = h.runway;
-        runway.raycastTarget = false;
     }
 }
 
 void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& controller) {
-    engine::Entity& overlay = Kit::Layer(scene, nullptr, "Overlay", {}, {}, 10);
+    const SceneKit kit(scene);
+    engine::Entity& overlay = kit.Layer(nullptr, {.name = "Overlay", .sortOrder = 10});
 
     // The panel and its shadow slide together and leave the scene together.
-    engine::Entity& panel = Kit::Node(scene, &overlay, "Notices", kPortfolioCentre, kPortfolioSize);
-    Kit::Panel(scene, &panel, "NoticesBack", {}, kPortfolioSize, Style::panelDark, Style::radius,
-               true);
+    engine::Entity& panel = kit.Node(&overlay, {.name = "Notices", .box = Screen::portfolioPanel});
+    kit.Panel(&panel, {.name = "NoticesBack",
+                       .box = {{}, Screen::portfolioPanel.size},
+                       .style = Style::sheet,
+                       .hasShadow = true,
+                       .catchesPointer = true});
     panel.AddComponent<engine::Animator>();
     auto& slide = panel.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Slide);
     slide.openOn = {"Open"};
     slide.closeOn = {"Close"};
-    slide.closedOffset = {720.0f, 0.0f};
+    slide.closedOffset = {Screen::noticesClosedOffset, 0.0f};
     slide.duration = 0.35f;
     controller.panel = &panel;
 
-    Kit::Text(scene, &panel, "NoticesTitle", {-80.0f, 410.0f}, {400.0f, 60.0f}, "Notices",
-              Style::headingSize, Style::onDark, true, engine::TextAlign::Left);
-    engine::Button& close = Kit::MakeButton(scene, &panel, "NoticesClose", {236.0f, 410.0f},
-                                            {80.0f, 80.0f}, "", Style::panelDarkEdge, 60);
-    Kit::Picture(scene, &close.GetEntity(), "Icon", {}, {48.0f, 48.0f}, "icon/close");
+    kit.Text(&panel, {.name = "NoticesTitle",
+                      .box = Notice::title,
+                      .text = "Notices",
+                      .style = Style::heading.In(Style::onDark).Left()});
+    engine::Button& close = kit.Button(&panel, {.name = "NoticesClose",
+                                                .box = Notice::close,
+                                                .style = Style::action.In(Style::panelDarkEdge),
+                                                .focusOrder = 60});
+    kit.Picture(&close.GetEntity(),
+                {.name = "Icon", .box = {{}, Notice::closeIconSize}, .sprite = "icon/close"});
     close.AddListener([&controller] { controller.TogglePanel(); });
 
-    struct Notice {
+    struct NoticeDesign {
         const char* title;
         const char* body;
         const char* amount;
@@ -568,7 +810,7 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
         const char* arrow;
         Colour amountColour;
     };
-    const std::array<Notice, 3> kNotices{{
+    const std::array<NoticeDesign, 3> kNotices{{
         {"Sold!", "Pawfect was bought by a pet-food giant. Your 20% share is paid out.",
          "+\xC2\xA3"
          "240,000",
@@ -581,22 +823,30 @@ void ShowcaseScene::BuildNoticesPanel(engine::Scene& scene, ShowcaseController& 
          Style::loss, "icon/arrow_down", Style::loss},
     }};
     for (std::size_t i = 0; i < kNotices.size(); ++i) {
-        const Notice& n = kNotices[i];
-        const float y = 230.0f - 262.0f * static_cast<float>(i);
-        engine::Entity& card = Kit::Panel(scene, &panel, "Notice" + std::to_string(i), {0.0f, y},
-                                          {560.0f, 236.0f}, Style::panel, Style::smallRadius)
+        const NoticeDesign& n = kNotices[i];
+        const float y = Notice::topY - Notice::step * static_cast<float>(i);
+        engine::Entity& card = kit.Panel(&panel, {.name = "Notice" + std::to_string(i),
+                                                  .box = {{0.0f, y}, Notice::size},
+                                                  .style = Style::card.Rounded(Style::smallRadius)})
                                    .GetEntity();
-        card.GetComponent<engine::Image>()->raycastTarget = false;
-        auto& band = Kit::Panel(scene, &card, "Band", {0.0f, 90.0f}, {560.0f, 56.0f}, n.band,
-                                Style::smallRadius);
-        band.raycastTarget = false;
-        Kit::Text(scene, &band.GetEntity(), "Title", {-10.0f, 0.0f}, {520.0f, 48.0f}, n.title,
-                  Style::bodySize, Style::onDark, true, engine::TextAlign::Left);
-        Kit::Text(scene, &card, "Body", {0.0f, 8.0f}, {520.0f, 100.0f}, n.body, Style::captionSize,
-                  Style::ink, false, engine::TextAlign::Left);
-        Kit::Text(scene, &card, "Amount", {110.0f, -80.0f}, {260.0f, 44.0f}, n.amount,
-                  Style::bodySize, n.amountColour, true, engine::TextAlign::Right);
-        Kit::Picture(scene, &card, "Arrow", {260.0f, -80.0f}, {32.0f, 32.0f}, n.arrow);
+        engine::Entity& band =
+            kit.Panel(&card, {.name = "Band",
+                              .box = Notice::band,
+                              .style = Style::Flat(n.band).Rounded(Style::smallRadius)})
+                .GetEntity();
+        kit.Text(&band, {.name = "Title",
+                         .box = Notice::bandTitle,
+                         .text = n.title,
+                         .style = Style::body.In(Style::onDark).Bold().Left()});
+        kit.Text(&card, {.name = "Body",
+                         .box = Notice::body,
+                         .text = n.body,
+                         .style = Style::caption.In(Style::ink).Left()});
+        kit.Text(&card, {.name = "Amount",
+                         .box = Notice::amount,
+                         .text = n.amount,
+                         .style = Style::body.In(n.amountColour).Bold().Right()});
+        kit.Picture(&card, {.name = "Arrow", .box = Notice::arrow, .sprite = n.arrow});
     }
     panel.SetActive(false);
 }

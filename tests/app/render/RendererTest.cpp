@@ -197,6 +197,40 @@ TEST_F(RendererTest, InactivePanelAndEverythingUnderItAreNotDrawn) {
     EXPECT_EQ(Count(IsRed, anywhere), 0);
 }
 
+// The window leaves the screen alone when the fingerprint says the frame is the one shown, so
+// every visible change must change it and an unchanged frame must keep it.
+TEST_F(RendererTest, FingerprintChangesWithWhatIsShownAndOnlyThen) {
+    Entity& root = ScreenCanvas();
+    engine::Image& panel = Panel(&root, "Panel", {500.0f, 540.0f}, {300.0f, 300.0f}, kGreen);
+    Entity& text = Scene().CreateEntity("Text", &root);
+    text.size = {600.0f, 100.0f};
+    auto& label = text.AddComponent<engine::Label>();
+    label.text = "Turn 1";
+    app::Renderer& renderer = *canvas_.GetRenderer();
+    const auto print = [&] {
+        DrawFrame();
+        return renderer.Fingerprint();
+    };
+    const std::uint64_t first = print();
+    EXPECT_EQ(print(), first) << "nothing changed";
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { panel.GetEntity().localPosition.x += 1.0f; },
+        [&] { panel.colour = kBlue; },
+        [&] { label.text = "Turn 2"; },
+        [&] { panel.GetEntity().SetActive(false); },
+    };
+    std::uint64_t last = first;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        const std::uint64_t now = print();
+        EXPECT_NE(now, last);
+        EXPECT_EQ(print(), now);
+        last = now;
+    }
+}
+
 TEST_F(RendererTest, TiltedCardAndItsChildrenAreDrawnTurned) {
     // A world card (no canvas) turned 25 degrees, with a blue badge near its top edge.
     engine::Image& card = Panel(nullptr, "Card", {0.0f, 0.0f}, {2.0f, 3.0f}, kGreen);

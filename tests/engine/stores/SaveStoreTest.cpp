@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Runtime.h"
@@ -148,6 +149,58 @@ TEST(SaveStore, EveryKindRoundTripsThroughTheFile) {
 
     EXPECT_FALSE(save.LoadEntities("NoticeIPOCompanies", world.scene, &holder).has_value());
     EXPECT_FALSE(save.IsDirty()) << "loading changes nothing";
+}
+
+// Saving the holdings again every turn must cost nothing when nothing moved: the file is
+// written again only after a change, and what the store reads back from memory is what it
+// reads back from its file.
+TEST(SaveStore, AnEntityListIsWrittenAgainOnlyWhenItChanges) {
+    TempFolder folder;
+    const std::string path = (folder.Path() / "save.json").string();
+    World world;
+    RegisterCompany(world.scene, "company");
+    engine::Entity& company = world.scene.Instantiate("company");
+    Ledger& ledger = *company.GetComponent<Ledger>();
+    ledger.words = {"Seed"};
+    engine::SaveStore save(path);
+    save.SaveEntities("PortfolioCompanies", {&company});
+    ASSERT_TRUE(save.Flush());
+    const std::string written = ReadFile(path);
+
+    save.SaveEntities("PortfolioCompanies", {&company});
+    EXPECT_FALSE(save.IsDirty()) << "an unchanged holding";
+    const std::vector<std::function<void()>> changes = {
+        [&] { ledger.count = 2; },
+        [&] { ledger.words.push_back("Series A"); },
+        [&] { company.Child(1)->GetComponent<Badge>()->level = 9; },
+        [&] { ledger.cash = 7.5f; },
+        [&] { ledger.cash = std::numeric_limits<float>::quiet_NaN(); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        save.SaveEntities("PortfolioCompanies", {&company});
+        EXPECT_TRUE(save.IsDirty());
+        ASSERT_TRUE(save.Flush());
+    }
+    save.SaveEntities("PortfolioCompanies", {&company, nullptr});
+    EXPECT_TRUE(save.IsDirty()) << "a longer list";
+    ASSERT_TRUE(save.Flush());
+    EXPECT_NE(ReadFile(path), written);
+
+    engine::SaveStore reopened(path);
+    engine::Entity& holder = world.scene.CreateEntity("portfolio");
+    for (const engine::SaveStore* store : {&save, &reopened}) {
+        const auto loaded = store->LoadEntities("PortfolioCompanies", world.scene, &holder);
+        ASSERT_TRUE(loaded.has_value());
+        ASSERT_EQ(loaded->size(), 2u);
+        EXPECT_EQ((*loaded)[1], nullptr);
+        const Ledger& back = *(*loaded)[0]->GetComponent<Ledger>();
+        EXPECT_EQ(back.count, 2);
+        EXPECT_EQ(back.cash, 0.0f) << "not a finite number";
+        EXPECT_EQ(back.words, (std::vector<std::string>{"Seed", "Series A"}));
+        EXPECT_EQ(BadgeLevel(*(*loaded)[0], 1), 9);
+    }
 }
 
 TEST(SaveStore, MissingOrOtherwiseTypedKeysGiveTheDefault) {

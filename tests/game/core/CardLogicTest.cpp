@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fields/StateDump.h"
 #include "engine/input/Key.h"
 #include "engine/widgets/Label.h"
+#include "game/core/CardKindHandler.h"
 #include "game/core/UI_InvestmentNotice.h"
 #include "game/core/UI_InvestmentSlider.h"
 #include "game/core/UI_PitchDeck.h"
@@ -337,6 +342,81 @@ TEST_F(CardLogicTest, SideCardsAnswerLeftAndRight) {
     world.Frames(10);
     EXPECT_EQ(events->positives, 2);
     EXPECT_EQ(global.selectedCode, 1);
+}
+
+// What the card hands on: the handler of a kind still to be written, counting its calls.
+struct Calls {
+    int positives = 0;
+    int negatives = 0;
+    int taps = 0;
+};
+
+class CountingHandler : public game::CardKindHandler {
+public:
+    explicit CountingHandler(Calls& calls) : calls_(calls) {}
+    void Positive() override { ++calls_.positives; }
+    void Negative() override { ++calls_.negatives; }
+    void Tap() override { ++calls_.taps; }
+
+private:
+    Calls& calls_;
+};
+
+TEST_F(CardLogicTest, ANewKindOfCardNeedsOnlyItsHandler) {
+    const Vec2 place{CoreLayout::tableCentreX, 2.5f};
+    auto deal = [&](Calls& calls) -> game::CardLogic& {
+        engine::Entity& e = world.Scene().Instantiate("PitchCard", Logic().dealPos);
+        game::CardLogic& card = *e.GetComponent<game::CardLogic>();
+        card.Fill(game::CardKind::Story, place, std::make_unique<CountingHandler>(calls));
+        Logic().cardsOnDeck.push_back(card.GetHandle<game::CardLogic>());
+        Seconds(1.0f);
+        return card;
+    };
+    // The handler does not send the card away: it travels back home and is judged again on
+    // the way, and swiped again, and still the first answer is the only one.
+    Calls right;
+    game::CardLogic& first = deal(right);
+    DragCard(first, {1.8f, 0.0f}, 10);
+    Seconds(1.0f);
+    EXPECT_EQ(first.GetEntity().Position(), place);
+    DragCard(first, {-1.8f, 0.0f}, 10);
+    DragCard(first, {1.8f, 0.0f}, 10);
+    Seconds(1.0f);
+    EXPECT_EQ(right.positives, 1);
+    EXPECT_EQ(right.negatives, 0);
+    // Filled once: the card stays what it was dealt as.
+    first.AddGlobal(nullptr, place + Vec2{0.0f, 1.0f}, *events);
+    EXPECT_EQ(first.kind, game::CardKind::Story);
+    EXPECT_EQ(first.startPos, place);
+
+    Calls left;
+    game::CardLogic& second = deal(left);
+    PointerDown(place);
+    PointerUp(place);
+    DragCard(second, {-1.8f, 0.0f}, 10);
+    DragCard(second, {1.8f, 0.0f}, 10);
+    Seconds(1.0f);
+    EXPECT_EQ(left.taps, 1);
+    EXPECT_EQ(left.negatives, 1);
+    EXPECT_EQ(left.positives, 0);
+    // Neither the pitch gestures nor the pitch deck know the new card.
+    EXPECT_EQ(Logic().turns, 0);
+    EXPECT_FALSE(Logic().isPitchOpen);
+
+    // A script reads each card's kind by name and by its flag.
+    const nlohmann::json state = nlohmann::json::parse(engine::DumpState(world.Scene()));
+    const nlohmann::json& table = state["GameLogic"]["cardsOnDeck"];
+    ASSERT_EQ(table.size(), 6u);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const nlohmann::json& card = table[i]["CardLogic"];
+        const bool isPitch = i < 4;
+        EXPECT_EQ(card["kind"], isPitch ? "pitch" : "story") << i;
+        EXPECT_EQ(card["startupCard"], isPitch) << i;
+        EXPECT_EQ(card["storyCard"], !isPitch) << i;
+        for (const char* flag : {"randomCard", "isGlobalEvent", "isGauntletCard"}) {
+            EXPECT_EQ(card[flag], false) << i << " " << flag;
+        }
+    }
 }
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(PitchDeckTest, GrowthPictureFollowsTheReturnOnStartingCash) {
     // 50,000 grown to 300,000 is a return of 500 %.
     portfolio->totalAssets = 300000.0f;
     engine::Entity& screen = world.Scene().CreateEntity("Screen");
-    game::ROISlider& growth = scenes::BuildGrowthPicture(world.Scene(), screen, {}, {200, 200});
+    game::ROISlider& growth = scenes::BuildGrowthPicture(world.Scene(), screen, {{}, {200, 200}});
     Seconds(0.6f);
     EXPECT_EQ(growth.successIndex, 2);
     EXPECT_EQ(growth.image->sprite, "growth/2");

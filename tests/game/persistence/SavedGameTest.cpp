@@ -68,6 +68,7 @@ TEST(SavedGameTest, EveryKeyAGameWritesIsRegisteredWithItsKind) {
         MainGameWorld world(11, folder.Str());
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
+        bot.PlayBoldly();
         bot.stopAtTurns = 100;
         world.PlayOut(bot, 200000);
         ASSERT_GT(bot.adverts + bot.sandboxes, 0) << "the game should have ended once";
