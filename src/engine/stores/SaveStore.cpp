@@ -253,6 +253,11 @@ void SaveStore::ReportOutOfRange(const std::string& key) {
         "The value \"" + key + "\" is beyond what the game can use; the starting value is used.");
 }
 
+void SaveStore::ReportOnce(const std::string& topic, const std::string& key,
+                           std::string message) {
+    file_->ReportOnce(topic, key, std::move(message));
+}
+
 bool SaveStore::HasKey(const std::string& key) const {
     return file_->Has(key);
 }

@@ -54,6 +54,8 @@ public:
     // Says, once per key, that a stored value lies outside what the game can use (a turn count
     // at the integer maximum) and so was not taken.
     void ReportOutOfRange(const std::string& key);
+    // Adds a message for the player the first time topic and key come together.
+    void ReportOnce(const std::string& topic, const std::string& key, std::string message);
 
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);

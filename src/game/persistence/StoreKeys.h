@@ -67,6 +67,9 @@ struct PreferenceKey {
 
 namespace keys {
 
+// The version of the save's layout (see SaveFormat).
+inline constexpr SaveKey<int> SaveFormat{"SaveFormat", "SaveFormat", "0"};
+
 // Whether the save holds a game to resume (false) or the next start is a new firm (true). Written
 // only through SavedGame; GameLogic and FirmStats read it with the default true, Portfolio and
 // PowerUps with their field's value.
@@ -220,6 +223,7 @@ constexpr StoreKeyInfo Describe(const PreferenceKey<T>& key) {
 
 // Every save key above, once.
 inline constexpr StoreKeyInfo kSaveKeys[] = {
+    Describe(keys::SaveFormat),
     Describe(keys::isNewGame),
     Describe(keys::Turns),
     Describe(keys::Pitches),

@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/minigames/IPOManager.h"
+#include "game/persistence/SaveFormat.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
 #include "game/shell/GameTabGroup.h"
@@ -153,6 +154,8 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
 }  // namespace
 
 void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
+    // Before any manager reads its keys.
+    game::SaveFormat::Upgrade(scene.Saves());
     // First, so that the keyboard scheme sees the keys before anything else does.
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
     Entity& cameraEntity = scene.CreateEntity("Main Camera");
