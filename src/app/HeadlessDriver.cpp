@@ -522,7 +522,12 @@ bool HeadlessDriver::CheckGame(const Call& call) {
     if (!call.args.empty()) {
         return Usage(call);
     }
-    const std::vector<std::string> problems = game::GameInvariants::Check(runtime_.CurrentScene());
+    engine::Scene& scene = runtime_.CurrentScene();
+    const std::vector<std::string> problems = game::GameInvariants::Check(scene);
+    const game::GameLogic* logic = scene.Find<game::GameLogic>();
+    out_ << "{\"check\":" << (problems.empty() ? "true" : "false")
+         << ",\"turns\":" << (logic != nullptr ? logic->turns : 0)
+         << ",\"problems\":" << problems.size() << "}\n";
     for (const std::string& problem : problems) {
         Fail(call.line, problem);
     }

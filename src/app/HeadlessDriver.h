@@ -72,6 +72,7 @@ private:
     // Lets the bot play the main game up to a turn, checking the game after every turn when
     // asked; fails when the game breaks an invariant or the bot is stuck.
     bool PlayBot(const Call& call);
+    // Prints {"check": true or false, "turns": N, "problems": N} and each problem as an error.
     bool CheckGame(const Call& call);
 
     void Step(int frames);
