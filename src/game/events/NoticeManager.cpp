@@ -18,6 +18,7 @@
 #include "game/events/EventNoticeSource.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
 
 namespace game {
@@ -442,7 +443,8 @@ void NoticeManager::Persist(SaveArchive& a, engine::Entity& holder) {
 }
 
 void NoticeManager::LoadAllLists() {
-    if (isTutorialOveride) {
+    // A new firm starts with nothing to announce; the queues of the game given up stay unread.
+    if (isTutorialOveride || SavedGame::IsNewGame(GetScene().Saves(), true)) {
         return;
     }
     engine::Scene& scene = GetScene();
