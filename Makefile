@@ -43,22 +43,22 @@ FUZZ_TARGETS := SaveLoaderFuzz:save ContentLoaderFuzz:content DriverFuzz:driver
 build-fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCAPSTAKE_FUZZ=ON -DCAPSTAKE_WERROR=OFF >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(foreach t,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(t))))
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target \
+		$(foreach t,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(t)))) >/dev/null
 
 fuzz: build-fuzz
 	@bash tools/fuzz.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_TARGETS)
 
 # The sanitizer build plays SOAK_GAMES seeded games of SOAK_TURNS turns, SOAK_JOBS at a time,
 # with the game's invariants checked after every turn (tools/soak.sh).
-SOAK_DIR := build/soak
+SOAK_DIR := build/sanitize
 SOAK_GAMES ?= 200
 SOAK_TURNS ?= 500
 SOAK_JOBS ?= 2
 
 build-soak: deps
-	@cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_WERROR=$(WERROR) \
-		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
-		-DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+	@cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(SOAK_DIR) -j $(JOBS) --target capstake
 
 soak: build-soak
@@ -68,8 +68,8 @@ soak: build-soak
 # (tools/kill-test.sh).
 KILLS ?= 1000
 
-kill-test: build-release
-	@bash tools/kill-test.sh $(RELEASE_DIR)/capstake $(KILLS)
+kill-test: build-test
+	@bash tools/kill-test.sh $(TEST_DIR)/capstake $(KILLS)
 
 check-content: build-release
 	@$(RELEASE_DIR)/capstake --check-content content

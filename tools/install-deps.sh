@@ -12,6 +12,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     help2man appstream desktop-file-utils file
+    clang libclang-rt-dev
 )
 if [ "${1:-}" = "--bench" ]; then
     packages+=(xdotool)
