@@ -199,8 +199,8 @@ TEST(MainGameTest, BotGameIsDeterministic) {
     };
     std::uint64_t earlyFirst = 0;
     std::uint64_t earlySecond = 0;
-    const std::uint64_t first = play(11, kLong, &earlyFirst);
-    const std::uint64_t second = play(11, kLong, &earlySecond);
+    const std::uint64_t first = play(2, kLong, &earlyFirst);
+    const std::uint64_t second = play(2, kLong, &earlySecond);
     EXPECT_EQ(earlyFirst, earlySecond);
     EXPECT_EQ(first, second);
     EXPECT_NE(play(12, kEarly, nullptr), earlyFirst);

@@ -15,7 +15,7 @@ std::string Describe(const engine::Scene::MissingPeer& report) {
 // requires. The main game is played long enough by the bot for its later entities (pitch cards,
 // companies, notices, a flotation's mini-game, the end screen) to be made and set up too.
 TEST(SceneListTest, EverySceneFindsThePeersItsComponentsRequire) {
-    testing_support::MainGameWorld world(11);
+    testing_support::MainGameWorld world(2);
     engine::Runtime& runtime = world.Runtime();
     ASSERT_GE(runtime.SceneCount(), 2);
     for (int i = 0; i < runtime.SceneCount(); ++i) {

@@ -191,7 +191,10 @@ void FocusNavigator::OnUpdate() {
     if (const Key arrow = ArrowThisFrame(input); arrow != Key::None) {
         const FocusDirection direction = DirectionOf(arrow);
         const Focusable* before = focused_.Get();
-        if (AdjustFocusedControl(direction)) {
+        // A key held down answers once: only a fresh press reaches an entity's own arrows.
+        if (before && before->onArrow && input.GetKeyDown(arrow) && before->onArrow(direction)) {
+            input.ConsumeKey(arrow);
+        } else if (AdjustFocusedControl(direction)) {
             input.ConsumeKey(arrow);
         } else {
             FocusToward(direction);

@@ -30,6 +30,9 @@ public:
     std::function<void(FocusDirection)> onMove;
     std::function<void()> onDrop;
     std::function<void()> onCancel;
+    // The arrows of a focused entity that is not held, tried before the focus moves: a card
+    // answered sideways takes Left and Right. Returns whether it took the arrow.
+    std::function<bool(FocusDirection)> onArrow;
     // Told when the focus ring arrives (true) or leaves (false).
     std::function<void(bool)> onFocusChanged;
 

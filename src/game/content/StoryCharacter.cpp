@@ -28,6 +28,8 @@ StoryCharacter StoryCharacter::FromData(engine::DataReader& reader) {
     reader.Read("role", character.role);
     character.sex = ReadChoice(reader, "sex", "male", "female");
     character.ageGroup = ReadChoice(reader, "ageGroup", "young", "old");
+    character.ethnicity = ReadChoice(reader, "ethnicity", "white", "nonwhite");
+    reader.Read("face", character.face);
     reader.Read("look", character.look);
     reader.Read("voice", character.voice);
     reader.Read("thread", character.thread);

@@ -20,10 +20,14 @@ public:
     static constexpr int female = 1;
     static constexpr int young = 0;
     static constexpr int old = 1;
+    // Ethnicity 0 white, 1 non-white.
+    static constexpr int white = 0;
+    static constexpr int nonWhite = 1;
 
     StoryCharacter() = default;
 
-    // "sex" is "male" or "female" and "ageGroup" "young" or "old"; any other word is a fault.
+    // "sex" is "male" or "female", "ageGroup" "young" or "old" and "ethnicity" "white" or
+    // "nonwhite"; any other word is a fault.
     static StoryCharacter FromData(engine::DataReader& reader);
 
     const std::string& Id() const { return id; }
@@ -33,6 +37,10 @@ public:
     const std::string& Role() const { return role; }
     int Sex() const { return sex; }
     int AgeGroup() const { return ageGroup; }
+    int Ethnicity() const { return ethnicity; }
+    // Which face of the founders' portraits of the same sex, age and ethnicity is theirs, chosen
+    // to match the look (wrapped to the faces there are).
+    int Face() const { return face; }
     // Face, hair, clothes and anything they are never seen without.
     const std::string& Look() const { return look; }
     const std::string& Voice() const { return voice; }
@@ -44,6 +52,8 @@ private:
     std::string role;
     int sex = male;
     int ageGroup = young;
+    int ethnicity = white;
+    int face = 0;
     std::string look;
     std::string voice;
     std::string thread;

@@ -25,7 +25,7 @@ inline constexpr CardKindInfo kCardKinds[] = {
     {CardKind::None, "", nullptr, CardGestures::None},
     {CardKind::Pitch, "pitch", "startupCard", CardGestures::UpDown},
     {CardKind::Story, "story", "storyCard", CardGestures::Sideways},
-    {CardKind::RandomEvent, "random", "randomCard", CardGestures::Sideways},
+    {CardKind::RandomEvent, "event", "randomCard", CardGestures::Sideways},
     {CardKind::GlobalEvent, "global", "isGlobalEvent", CardGestures::Sideways},
     {CardKind::Gauntlet, "gauntlet", "isGauntletCard", CardGestures::Sideways},
 };

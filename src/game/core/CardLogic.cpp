@@ -8,6 +8,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
+#include "engine/input/FocusNavigator.h"
 #include "engine/input/HitArea.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
@@ -105,6 +106,8 @@ void CardLogic::OnCreate() {
     anim = GetEntity().GetComponent<engine::Animator>();
     dealTime = 0.0f;
     dealPos = GetEntity().Position();
+    // Cards are played with the pointer alone where a scene has no keyboard scheme.
+    navigator_ = FindOptional<engine::FocusNavigator>();
     SetUpFocus();
 }
 
@@ -151,6 +154,9 @@ bool CardLogic::Fill(CardKind cardKind, engine::Vec2 pos,
     kind = cardKind;
     handler_ = std::move(handler);
     startPos = pos;
+    if (IsSideCard()) {
+        TakeFocus();
+    }
     return true;
 }
 
@@ -431,6 +437,32 @@ void CardLogic::SetUpFocus() {
     focus->onMove = [this](engine::FocusDirection d) { KeyMove(d); };
     focus->onDrop = [this] { KeyDrop(); };
     focus->onCancel = [this] { KeyCancel(); };
+    focus->onArrow = [this](engine::FocusDirection d) { return KeyAnswer(d); };
+}
+
+void CardLogic::TakeFocus() {
+    engine::Focusable* focus = GetEntity().GetComponent<engine::Focusable>();
+    if (navigator_ == nullptr || focus == nullptr) {
+        return;
+    }
+    const engine::Entity* focused = navigator_->FocusedEntity();
+    if (focused == nullptr || focused->GetComponent<CardLogic>() != nullptr) {
+        navigator_->SetFocus(focus);
+    }
+}
+
+bool CardLogic::KeyAnswer(engine::FocusDirection direction) {
+    const bool isSideways =
+        direction == engine::FocusDirection::Left || direction == engine::FocusDirection::Right;
+    if (!IsSideCard() || !isSideways || isKeyHeld_ || isTutorialOverride) {
+        return false;
+    }
+    KeyGrab();
+    // Measured from the resting place, so that a card still on its way in goes the right way.
+    keyPosition_ = startPos;
+    KeyMove(direction);
+    KeyDrop();
+    return true;
 }
 
 void CardLogic::KeyGrab() {

@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class Entity;
+class FocusNavigator;
 }  // namespace engine
 
 namespace game {
@@ -138,7 +139,7 @@ public:
 
     bool IsPitch() const { return kind == CardKind::Pitch; }
     bool IsSideCard() const { return InfoOf(kind).gestures == CardGestures::Sideways; }
-    // What the state dump and the card face show: "pitch", "story", "random", "global",
+    // What the state dump and the card face show: "pitch", "story", "event", "global",
     // "gauntlet", or "" before filling.
     const char* KindName() const { return InfoOf(kind).name; }
     // The company a pitch carries; null for other kinds and once it has gone.
@@ -175,6 +176,14 @@ private:
     void KeyMove(engine::FocusDirection direction);
     void KeyDrop();
     void KeyCancel();
+    // Left and Right on a focused side card answer it at once, as a grab, a move and a drop.
+    bool KeyAnswer(engine::FocusDirection direction);
+    // A side card is the hand's one card: it takes the focus ring unless a control other than
+    // a card holds it, so that the keys answer it straight away.
+    void TakeFocus();
+
+    // The keyboard scheme, looked up on creation; a scene may have none.
+    engine::FocusNavigator* navigator_ = nullptr;
 
     bool isKeyHeld_ = false;
     bool isKeyReleaseFrame_ = false;

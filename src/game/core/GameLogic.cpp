@@ -15,10 +15,10 @@
 #include "game/content/ContentLibrary.h"
 #include "game/content/SO_StartupData.h"
 #include "game/core/CardLogic.h"
-#include "game/core/RandomEventDealer.h"
-#include "game/core/StoryDealer.h"
 #include "game/core/TutorialHooks.h"
 #include "game/economy/Portfolio.h"
+#include "game/events/RandomEventManager.h"
+#include "game/events/StoryController.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
@@ -91,10 +91,8 @@ void GameLogic::VisitFields(engine::FieldVisitor& v) {
 void GameLogic::OnCreate() {
     portfolio = Require<Portfolio>();
     sectorManager = Require<SectorManager>();
-    // Until the events and the stories join the game, the hands that would hold them are rows
-    // of new pitches (see DealCards).
-    randomEventManager = FindOptional<RandomEventDealer>();
-    storyController = GetEntity().GetComponent<StoryDealer>();
+    randomEventManager = Require<RandomEventManager>();
+    storyController = Require<StoryController>();
     if (isTutorialOverride) {
         manTutorial = Require<TutorialHooks>();
     }
@@ -173,10 +171,9 @@ engine::Routine GameLogic::DealCards() {
         case stateStory:
             if (storyController != nullptr) {
                 storyController->DealStory();
-                break;
+            } else {
+                DealPitchesInstead();
             }
-            gameState = stateNewPitches;
-            StartRoutine(DealingPitch(fullRow));
             break;
         default: {
             const int r = GetScene().Random().Range(0, kRandomRollEnd);
@@ -223,6 +220,12 @@ void GameLogic::ProgressTurn() {
 void GameLogic::ChangeGameState(int gameStatus) {
     gameState = gameStatus;
     ProgressTurn();
+}
+
+void GameLogic::DealPitchesInstead() {
+    gameState = stateNewPitches;
+    randomsInARow = 0;
+    StartRoutine(DealingPitch(fullRow));
 }
 
 void GameLogic::RejectPitchNoInvest() {

@@ -19,11 +19,11 @@ namespace game {
 class CardLogic;
 class ContentLibrary;
 class Portfolio;
-class RandomEventDealer;
+class RandomEventManager;
 class SaveArchive;
 class SectorManager;
 class SO_StartupData;
-class StoryDealer;
+class StoryController;
 class TutorialHooks;
 
 // Runs the main game: starts play for a new or a saved firm, counts turns, ends a turn when the
@@ -82,8 +82,8 @@ public:
 
     Portfolio* portfolio = nullptr;
     SectorManager* sectorManager = nullptr;
-    RandomEventDealer* randomEventManager = nullptr;
-    StoryDealer* storyController = nullptr;
+    RandomEventManager* randomEventManager = nullptr;
+    StoryController* storyController = nullptr;
     TutorialHooks* manTutorial = nullptr;
     // Designer value: resolves the saved pitch pool back to records.
     const ContentLibrary* contentLibrary = nullptr;
@@ -95,6 +95,9 @@ public:
     engine::Routine DealCards();
     void ProgressTurn();
     void ChangeGameState(int gameStatus);
+    // An event or a story hand that finds nothing to deal (an empty pool) is a row of new
+    // pitches instead; no turn passes.
+    void DealPitchesInstead();
 
     void RejectPitchNoInvest();
     void RejectPitch(engine::Entity& pitchRef);

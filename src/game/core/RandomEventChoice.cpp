@@ -16,8 +16,10 @@ void RandomEventChoice::Answer(bool isPositive) {
     const int answered = card_.actionIndex;
     card_.actionIndex += 1;
     if (answered == 0) {
-        isPositive ? owner_.Positive() : owner_.Negative();
+        // Turned before the manager writes the outcome on the back, so that the manager knows
+        // the card has turned itself.
         card_.SpinCard();
+        isPositive ? owner_.Positive() : owner_.Negative();
         card_.StartRoutine(card_.DelayedRelease());
     } else if (answered == 1) {
         // The card leaves the table before the manager settles the event, which ends the turn.

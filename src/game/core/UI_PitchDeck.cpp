@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LineChart.h"
+#include "game/companies/CompanyFace.h"
 #include "game/companies/CompanyTeam.h"
 #include "game/companies/GO_Sector.h"
 #include "game/companies/Startup.h"
@@ -27,26 +28,12 @@ namespace {
 
 constexpr const char* kCloseTrigger = "CloseCanvas";
 
-void SetText(engine::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->text = text;
-    }
-}
-
-void SetShown(engine::Image* image, bool shown) {
-    if (image != nullptr) {
-        image->GetEntity().SetActive(shown);
-    }
-}
-
 std::string PitchDeckMoney(float amount, const engine::Label* label) {
     return MoneyDisplay::FormatOnce(MoneyVariant::PitchDeck, amount,
                                     label != nullptr ? label->text : std::string());
 }
 
-std::string Level(int level) {
-    return "Lvl " + std::to_string(level);
-}
+using Face = CompanyFace;
 
 }  // namespace
 
@@ -158,7 +145,7 @@ void UI_PitchDeck::RefreshLabels() {
     cost = s.totalInvestmentCost;
     equity = s.equityInRound * 100.0f;
     if (go_sector != nullptr) {
-        SetText(marketSizeText, MoneyDisplay::MarketSize(go_sector->marketSize, "B"));
+        Face::SetText(marketSizeText, MoneyDisplay::MarketSize(go_sector->marketSize, "B"));
         marketSize = go_sector->turnValue;
     } else {
         marketSize.clear();
@@ -167,45 +154,38 @@ void UI_PitchDeck::RefreshLabels() {
         marketChart->series.clear();
         marketChart->series.push_back({s.sector, marketSize, engine::Colour::Rgb(74, 144, 112)});
     }
-    SetText(businessTurns, std::to_string(s.turnsActive) + " turns");
-    SetText(companyName, s.companyName);
-    SetText(marketSector, s.sector);
-    SetText(obtainableMarketText, MoneyDisplay::MarketSize(s.obtainableMarket, "Bn"));
-    SetText(preMoneyValue, PitchDeckMoney(s.value, preMoneyValue));
-    SetText(productFit, std::to_string(s.productFit));
-    SetText(roundValueText, PitchDeckMoney(s.totalInvestmentCost, roundValueText));
-    SetText(equityOffered, NumberFormat::Format(s.equityInRound * 100.0, 0) + "%");
-    SetText(companySummary, s.companySummary);
+    Face::SetText(businessTurns, std::to_string(s.turnsActive) + " turns");
+    Face::SetText(companyName, s.companyName);
+    Face::SetText(marketSector, s.sector);
+    Face::SetText(obtainableMarketText, MoneyDisplay::MarketSize(s.obtainableMarket, "Bn"));
+    Face::SetText(preMoneyValue, PitchDeckMoney(s.value, preMoneyValue));
+    Face::SetText(productFit, std::to_string(s.productFit));
+    Face::SetText(roundValueText, PitchDeckMoney(s.totalInvestmentCost, roundValueText));
+    Face::SetText(equityOffered, NumberFormat::Format(s.equityInRound * 100.0, 0) + "%");
+    Face::SetText(companySummary, s.companySummary);
     if (companyTeam != nullptr) {
         const CompanyTeam& t = *companyTeam;
-        SetOfficer(ceoFirstName, ceoLvl, ceoSpriteR, ceoSpec, t.ceoFirstName, t.ceoLvl, t.ceoSprite,
-                   t.ceoSpecIndex);
-        SetOfficer(cooFirstName, cooLvl, cooSpriteR, cooSpec, t.cooFirstName, t.cooLvl, t.cooSprite,
-                   t.cooSpecIndex);
-        SetOfficer(csoFirstName, csoLvl, csoSpriteR, csoSpec, t.csoFirstName, t.csoLvl, t.csoSprite,
-                   t.csoSpecIndex);
-        SetText(teamLvl, Level(t.ceoLvl + t.cooLvl + t.csoLvl));
+        Face::ShowOfficer(ceoFirstName, ceoLvl, ceoSpriteR, ceoSpec, t.ceoFirstName, t.ceoLvl,
+                          t.ceoSprite, t.ceoSpecIndex, specialitySprites);
+        Face::ShowOfficer(cooFirstName, cooLvl, cooSpriteR, cooSpec, t.cooFirstName, t.cooLvl,
+                          t.cooSprite, t.cooSpecIndex, specialitySprites);
+        Face::ShowOfficer(csoFirstName, csoLvl, csoSpriteR, csoSpec, t.csoFirstName, t.csoLvl,
+                          t.csoSprite, t.csoSpecIndex, specialitySprites);
+        Face::SetText(teamLvl, Face::Level(t.ceoLvl + t.cooLvl + t.csoLvl));
     }
-    SetText(burn, std::to_string(s.turnsLeft));
-    SetText(businessModel, s.businessModel);
+    Face::SetText(burn, std::to_string(s.turnsLeft));
+    Face::SetText(businessModel, s.businessModel);
 
     ipOwned = s.ipOwned;
-    SetShown(ip1, true);
-    SetShown(ip2, true);
-    for (std::size_t i = 0; i < ipOwned.size(); ++i) {
-        SetIpIcon(i == 0 ? ip1 : ip2, ipOwned[i]);
-    }
+    Face::ShowIp(ip1, ip2, ipOwned, ipImages);
     AddPowerupIcons();
     AddTraits();
 }
 
 void UI_PitchDeck::AddPowerupIcons() {
-    if (startup == nullptr) {
-        return;
+    if (startup != nullptr) {
+        Face::ShowBoosts(accelerator, exitExpert, sectorBoost, *startup);
     }
-    SetShown(accelerator, startup->isAccelerated);
-    SetShown(exitExpert, startup->isExitExpert);
-    SetShown(sectorBoost, startup->isMarketExpert);
 }
 
 void UI_PitchDeck::AddTraits() {
@@ -213,43 +193,7 @@ void UI_PitchDeck::AddTraits() {
         return;
     }
     traitIndexes = startup->traits;
-    for (engine::Entity* badge : traits) {
-        if (badge != nullptr) {
-            badge->SetActive(false);
-        }
-    }
-    for (int trait : traitIndexes) {
-        if (trait >= 0 && trait < static_cast<int>(traits.size()) && traits[trait] != nullptr) {
-            traits[trait]->SetActive(true);
-        }
-    }
-}
-
-void UI_PitchDeck::SetIpIcon(engine::Image* icon, int kind) {
-    if (icon == nullptr) {
-        return;
-    }
-    if (kind == 0) {
-        SetShown(icon, false);
-        return;
-    }
-    if (kind >= 1 && kind <= 3 && kind <= static_cast<int>(ipImages.size())) {
-        icon->sprite = ipImages[kind - 1];
-    }
-}
-
-void UI_PitchDeck::SetOfficer(engine::Label* name, engine::Label* level, engine::Image* portrait,
-                              engine::Image* spec, const std::string& firstName, int lvl,
-                              const std::string& sprite, int specIndex) {
-    SetText(name, firstName);
-    SetText(level, Level(lvl));
-    if (portrait != nullptr) {
-        portrait->sprite = sprite;
-    }
-    if (spec != nullptr && specIndex >= 0 &&
-        specIndex < static_cast<int>(specialitySprites.size())) {
-        spec->sprite = specialitySprites[specIndex];
-    }
+    Face::ShowTraits(traits, traitIndexes);
 }
 
 void UI_PitchDeck::TakeKeyboardFocus() {

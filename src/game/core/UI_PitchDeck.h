@@ -112,10 +112,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void SetIpIcon(engine::Image* icon, int kind);
-    void SetOfficer(engine::Label* name, engine::Label* level, engine::Image* portrait,
-                    engine::Image* spec, const std::string& firstName, int lvl,
-                    const std::string& sprite, int specIndex);
     // A deck opened from the keyboard takes the focus for its close control and gives it back
     // to the card when it closes.
     void TakeKeyboardFocus();

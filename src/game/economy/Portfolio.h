@@ -47,7 +47,7 @@ public:
     float startingCash = 50000.0f;  // designer value
     float portfolioValue = 0.0f;
     float totalAssets = 0.0f;
-    // Designer value until the first investment sets the level-1 costs.
+    // Designer value (a level-1 firm's costs) until the first investment sets the level-1 costs.
     float runningCosts = 0.0f;
     int playerLevel = 1;
     int levelUpTarget = 5;

@@ -16,6 +16,7 @@
 #include "game/economy/NumberFormat.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/EventNoticeSource.h"
+#include "game/minigames/GauntletLauncher.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveArchive.h"
 #include "game/persistence/SavedGame.h"
@@ -154,6 +155,8 @@ void NoticeManager::VisitFields(engine::FieldVisitor& v) {
 void NoticeManager::OnCreate() {
     ipoManager = Require<IPOManager>();
     portfolio = Require<Portfolio>();
+    // The guided game and test scenes have no gauntlet.
+    gauntlet = FindOptional<GauntletLauncher>();
     audioSource = GetEntity().GetComponent<engine::AudioSource>();
     if (exitNotice && exitNotice->IsActiveSelf()) {
         exitNotice->SetActive(false);
@@ -209,7 +212,10 @@ void NoticeManager::DropDestroyed() {
 
 void NoticeManager::CheckNotice() {
     // A flotation being played keeps its notice at the front of the queue until it is priced.
-    const bool isGamePlaying = ipoManager && ipoManager->isPlaying;
+    // So does a gauntlet, whose screens would cover the notice card; it checks again once it
+    // hands the table back.
+    const bool isGamePlaying =
+        (ipoManager && ipoManager->isPlaying) || (gauntlet && gauntlet->IsRunning());
     if (IsGameOver() || isTutorialOveride || isNoticePlaying || isGamePlaying) {
         return;
     }
@@ -258,10 +264,11 @@ void NoticeManager::PlayRandomEventNotices() {
     randomManager = front.GetComponent<EventNoticeSource>();
     isIPONotice = false;
     if (randomManager) {
-        const CompanyTeam* team = randomManager->noticeTeam.Get();
-        ShowPortraits(randomManager->isTeamEvent && team);
-        if (randomManager->isTeamEvent && team) {
-            SetPortraits(*team);
+        const std::vector<std::string>& faces = randomManager->noticePortraits;
+        const bool showsTeam = randomManager->isTeamEvent && faces.size() == 3;
+        ShowPortraits(showsTeam);
+        if (showsTeam) {
+            SetPortraits(faces[0], faces[1], faces[2]);
         }
         SetTexts(randomManager->noticeTitle, randomManager->description1,
                  randomManager->description2);
@@ -288,10 +295,15 @@ void NoticeManager::PlayNotices() {
     valueStatement = valueDisplay_.Format(company->value, valueStatement);
     investedReturnStatement =
         returnDisplay_.Format(company->investedValue, investedReturnStatement);
+    // A company diluted and floated in one turn step is in both queues: until the flotation is
+    // priced its company notice is the dilution it was queued for, and pays nothing. The
+    // flotation is paid once, at its price, when the priced notice plays.
+    const bool awaitsPrice = engine::Contains(ipoCompanies, front);
+    const int shownExit = awaitsPrice ? Startup::exitTrading : company->exit;
     const std::string& name = company->companyName;
     const std::string returnLine = "Return on investment of " + investedReturnStatement +
                                    " (ROI: " + Percent(company->returnOnInvestment) + ")";
-    switch (company->exit) {
+    switch (shownExit) {
         case Startup::exitAcquired:
             SetTexts("Buy out!", name + " has been acquired for " + valueStatement, returnLine);
             fxIndex = fxSale;
@@ -324,12 +336,15 @@ void NoticeManager::PlayNotices() {
     // An event notice before it may have hidden the portraits.
     ShowPortraits(team != nullptr);
     if (team) {
-        SetPortraits(*team);
+        SetPortraits(team->ceoSprite, team->csoSprite, team->cooSprite);
     }
     PlaySFX(fxIndex);
 
     // Off the queue before settling: a failure destroys the company.
     DropFront(exitedCompanies);
+    if (awaitsPrice) {
+        return;
+    }
     if (company->turnsLeft < 0) {
         company->BrokeCompany();
     } else if (company->exit != Startup::exitTrading) {
@@ -357,7 +372,7 @@ void NoticeManager::PlayIPONotice() {
     valueStatement = valueDisplay_.Format(valueAtExit, valueStatement);
     investedReturnStatement = "Negotiate the final price";
     if (team) {
-        SetPortraits(*team);
+        SetPortraits(team->ceoSprite, team->csoSprite, team->cooSprite);
     }
     SetTexts("Initial Public Offering!",
              company->companyName + " is set to IPO with a pre-market value of " + valueStatement,
@@ -430,8 +445,8 @@ void NoticeManager::SaveAll() {
     if (!isLoaded || isTutorialOveride) {
         return;
     }
-    // The event manager's own entity is part of the scene, and its notice texts are not kept:
-    // its notices are written as empty places and not brought back.
+    // The event manager's own entity is part of the scene and is written as an empty place; its
+    // pending notice is kept as the texts and faces it shows.
     SaveArchive saving = SaveArchive::Saving(GetScene().Saves());
     Persist(saving, GetEntity());
 }
@@ -440,6 +455,65 @@ void NoticeManager::Persist(SaveArchive& a, engine::Entity& holder) {
     a.Entities(keys::NoticeExitedCompanies, "exitedCompanies", exitedCompanies, holder);
     a.Entities(keys::NoticeIPOCompanies, "ipoCompanies", ipoCompanies, holder);
     a.Entities(keys::NoticeRandomEvents, "randomEvents", randomEvents, holder);
+    PersistPendingEvent(a);
+}
+
+EventNoticeSource* NoticeManager::PendingEventSource() const {
+    for (const auto& entry : randomEvents) {
+        if (engine::IsLive(entry)) {
+            if (EventNoticeSource* source = entry->GetComponent<EventNoticeSource>()) {
+                return source;
+            }
+        }
+    }
+    return nullptr;
+}
+
+EventNoticeSource* NoticeManager::SceneEventSource() const {
+    for (engine::Component* c : GetScene().ComponentsInCreationOrder()) {
+        if (auto* source = dynamic_cast<EventNoticeSource*>(c)) {
+            return source;
+        }
+    }
+    return nullptr;
+}
+
+void NoticeManager::PersistPendingEvent(SaveArchive& a) {
+    std::string title;
+    std::string first;
+    std::string second;
+    std::vector<std::string> faces(3);
+    if (!a.IsLoading()) {
+        if (const EventNoticeSource* source = PendingEventSource()) {
+            title = source->noticeTitle;
+            first = source->description1;
+            second = source->description2;
+            if (source->isTeamEvent && source->noticePortraits.size() == 3) {
+                faces = source->noticePortraits;
+            }
+        }
+    }
+    a.Field(keys::NoticeEventTitle, "pendingEventTitle", title);
+    a.Field(keys::NoticeEventFirstLine, "pendingEventFirstLine", first);
+    a.Field(keys::NoticeEventSecondLine, "pendingEventSecondLine", second);
+    a.Field(keys::NoticeEventCeo, "pendingEventCeo", faces[0]);
+    a.Field(keys::NoticeEventCso, "pendingEventCso", faces[1]);
+    a.Field(keys::NoticeEventCoo, "pendingEventCoo", faces[2]);
+    if (!a.IsLoading() || title.empty()) {
+        return;
+    }
+    EventNoticeSource* source = SceneEventSource();
+    auto* component = dynamic_cast<engine::Component*>(source);
+    if (source == nullptr || component == nullptr) {
+        return;
+    }
+    source->noticeTitle = title;
+    source->description1 = first;
+    source->description2 = second;
+    source->noticeTeam = engine::Handle<CompanyTeam>();
+    source->isTeamEvent = !faces[0].empty();
+    source->noticePortraits = source->isTeamEvent ? faces : std::vector<std::string>{};
+    RandomNotice(component->GetEntity());
 }
 
 void NoticeManager::LoadAllLists() {
@@ -472,15 +546,16 @@ void NoticeManager::ShowPortraits(bool show) {
     }
 }
 
-void NoticeManager::SetPortraits(const CompanyTeam& team) {
+void NoticeManager::SetPortraits(const std::string& ceo, const std::string& cso,
+                                 const std::string& coo) {
     if (ceoImage) {
-        ceoImage->sprite = team.ceoSprite;
+        ceoImage->sprite = ceo;
     }
     if (csoImage) {
-        csoImage->sprite = team.csoSprite;
+        csoImage->sprite = cso;
     }
     if (cooImage) {
-        cooImage->sprite = team.cooSprite;
+        cooImage->sprite = coo;
     }
 }
 

@@ -19,6 +19,7 @@ namespace game {
 
 class CompanyTeam;
 class EventNoticeSource;
+class GauntletLauncher;
 class IPOManager;
 class Portfolio;
 class SaveArchive;
@@ -77,6 +78,8 @@ public:
 
     // Looked up on creation.
     IPOManager* ipoManager = nullptr;
+    // Looked up on creation; a scene without the gauntlet never waits for one.
+    GauntletLauncher* gauntlet = nullptr;
     Portfolio* portfolio = nullptr;
     engine::AudioSource* audioSource = nullptr;
 
@@ -117,7 +120,12 @@ private:
     void DropDestroyed();
     void ShowPanel(bool show);
     void ShowPortraits(bool show);
-    void SetPortraits(const CompanyTeam& team);
+    void SetPortraits(const std::string& ceo, const std::string& cso, const std::string& coo);
+    // The pending event notice, kept as the texts and faces it shows: read back, it is queued
+    // again with the scene's event manager.
+    void PersistPendingEvent(SaveArchive& a);
+    EventNoticeSource* PendingEventSource() const;
+    EventNoticeSource* SceneEventSource() const;
     void SetTexts(const std::string& title, const std::string& first, const std::string& second);
     void RefreshPortfolio();
     bool IsGameOver() const;

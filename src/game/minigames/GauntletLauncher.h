@@ -12,6 +12,8 @@ public:
     virtual ~GauntletLauncher() = default;
 
     virtual void LaunchFromRandom(Startup& companyRef) = 0;
+    // A game, or its screens, over the table: notices wait until it has handed the table back.
+    virtual bool IsRunning() const = 0;
 };
 
 }  // namespace game

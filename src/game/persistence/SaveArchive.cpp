@@ -74,6 +74,20 @@ void SaveArchive::Field(const SaveKey<int>& key, const char* field, int& value) 
     }
 }
 
+void SaveArchive::Field(const SaveKey<std::string>& key, const char* field, std::string& value) {
+    switch (direction_) {
+        case Direction::Save:
+            saves_->SaveString(key.name, value);
+            break;
+        case Direction::Load:
+            value = saves_->LoadString(key.name, value);
+            break;
+        case Direction::Show:
+            visitor_->Field(field, value);
+            break;
+    }
+}
+
 void SaveArchive::Field(const SaveKey<float>& key, const char* field, float& value) {
     switch (direction_) {
         case Direction::Save:

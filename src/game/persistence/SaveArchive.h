@@ -41,6 +41,7 @@ public:
     void Field(const SaveKey<bool>& key, const char* field, bool& value);
     void Field(const SaveKey<int>& key, const char* field, int& value);
     void Field(const SaveKey<float>& key, const char* field, float& value);
+    void Field(const SaveKey<std::string>& key, const char* field, std::string& value);
     void Field(const SaveKey<std::vector<float>>& key, const char* field,
                std::vector<float>& values);
     // A key another class writes: read back and shown here, never written from here.

@@ -119,11 +119,17 @@ inline constexpr SaveKey<engine::EntityList> Sectors{"Sectors", "SectorManager",
 inline constexpr SaveKey<engine::EntityList> Theories{"Theories", "SectorManager", "never read"};
 
 // The firm's stock of boosts.
-inline constexpr SaveKey<int> TeamBoosts{"TeamBoosts", "PowerUps"};
-inline constexpr SaveKey<int> ExitBoosts{"ExitBoosts", "PowerUps"};
-inline constexpr SaveKey<int> ValueBoosts{"ValueBoosts", "PowerUps"};
-inline constexpr SaveKey<int> PivotBoosts{"PivotBoosts", "PowerUps"};
-inline constexpr SaveKey<int> MarketBoosts{"MarketBoosts", "PowerUps"};
+// PowerUps reads a negative count as none, so only the far end of the range is refused.
+inline constexpr SaveKey<int> TeamBoosts{"TeamBoosts", "PowerUps", "current", -kCountLimit,
+                                         kCountLimit};
+inline constexpr SaveKey<int> ExitBoosts{"ExitBoosts", "PowerUps", "current", -kCountLimit,
+                                         kCountLimit};
+inline constexpr SaveKey<int> ValueBoosts{"ValueBoosts", "PowerUps", "current", -kCountLimit,
+                                          kCountLimit};
+inline constexpr SaveKey<int> PivotBoosts{"PivotBoosts", "PowerUps", "current", -kCountLimit,
+                                          kCountLimit};
+inline constexpr SaveKey<int> MarketBoosts{"MarketBoosts", "PowerUps", "current", -kCountLimit,
+                                           kCountLimit};
 
 // The notices still to play.
 inline constexpr SaveKey<engine::EntityList> NoticeExitedCompanies{"NoticeExitedCompanies",
@@ -132,6 +138,15 @@ inline constexpr SaveKey<engine::EntityList> NoticeIPOCompanies{"NoticeIPOCompan
                                                                 "NoticeManager"};
 inline constexpr SaveKey<engine::EntityList> NoticeRandomEvents{"NoticeRandomEvents",
                                                                 "NoticeManager"};
+// The event notice still to play: its title, its two lines and the CEO, CSO and COO portraits
+// it shows (empty for a market event). An empty title: none is pending.
+inline constexpr SaveKey<std::string> NoticeEventTitle{"NoticeEventTitle", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventFirstLine{"NoticeEventFirstLine", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventSecondLine{"NoticeEventSecondLine",
+                                                            "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCeo{"NoticeEventCeo", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCso{"NoticeEventCso", "NoticeManager"};
+inline constexpr SaveKey<std::string> NoticeEventCoo{"NoticeEventCoo", "NoticeManager"};
 
 // The end screen's records: the best score and the wins of each goal.
 inline constexpr SaveKey<int> HighScore{"HighScore", "GameOverManager", "0"};
@@ -189,6 +204,10 @@ constexpr StoreKind KindOf<float>() {
 }
 template <>
 constexpr StoreKind KindOf<const char*>() {
+    return StoreKind::String;
+}
+template <>
+constexpr StoreKind KindOf<std::string>() {
     return StoreKind::String;
 }
 template <>
@@ -262,6 +281,12 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
     Describe(keys::NoticeExitedCompanies),
     Describe(keys::NoticeIPOCompanies),
     Describe(keys::NoticeRandomEvents),
+    Describe(keys::NoticeEventTitle),
+    Describe(keys::NoticeEventFirstLine),
+    Describe(keys::NoticeEventSecondLine),
+    Describe(keys::NoticeEventCeo),
+    Describe(keys::NoticeEventCso),
+    Describe(keys::NoticeEventCoo),
     Describe(keys::HighScore),
     Describe(keys::CashGamesWon),
     Describe(keys::ExitGamesWon),

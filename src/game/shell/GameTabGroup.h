@@ -16,6 +16,9 @@ class GameTabButton;
 // portfolio): exactly one screen is shown at a time.
 class GameTabGroup : public engine::Component {
 public:
+    // The main table's tab, where the mini-games hand the player back.
+    static constexpr int mainGameTab = 1;
+
     bool IsManager() const override { return true; }
     void VisitFields(engine::FieldVisitor& v) override;
 

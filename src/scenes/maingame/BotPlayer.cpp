@@ -23,6 +23,7 @@
 #include "game/events/NoticeManager.h"
 #include "game/events/NotificationCard.h"
 #include "game/minigames/BasketBall.h"
+#include "game/minigames/BoardGame.h"
 #include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/progression/GameOverManager.h"
@@ -153,6 +154,8 @@ void BotPlayer::OnStart() {
     seeScore_ = scene.FindEntity("SeeScoreButton");
     sandbox_ = scene.FindEntity("SandboxButton");
     takePrice_ = scene.FindEntity("TakePriceButton");
+    board_ = scene.Find<game::BoardGame>();
+    gauntletRight_ = scene.FindEntity("GauntletRight");
     lastProgressTime_ = scene.Clock().Time();
     if (gameLogic_ == nullptr || portfolio_ == nullptr || camera_ == nullptr) {
         isStuck = true;
@@ -217,7 +220,7 @@ void BotPlayer::Decide() {
         }
         return;
     }
-    if (HandleNotices()) {
+    if (HandleGauntlet() || HandleNotices()) {
         return;
     }
     if (gameLogic_->isPitchOpen) {
@@ -352,6 +355,33 @@ bool BotPlayer::HandleNotices() {
     lastAction = "swipe a notice away";
     const Vec2 from = card.Position();
     Drag(from, from + Vec2{kNoticeSwipe, 0.0f}, kDragMove * 0.75f, 0.0f);
+    Wait(kAfterTap);
+    return true;
+}
+
+bool BotPlayer::HandleGauntlet() {
+    if (board_ == nullptr) {
+        return false;
+    }
+    if (board_->IsLoadingScreenShown()) {
+        if (IsShown(board_->loadingButton)) {
+            lastProgressTime_ = GetScene().Clock().Time();
+            TapButton(*board_->loadingButton, "carry on past the gauntlet's screen");
+        }
+        return true;
+    }
+    // A notice over the board goes first.
+    if (!board_->isPlayed || (notices_ != nullptr && notices_->isNoticePlaying)) {
+        return false;
+    }
+    game::CardLogic* card = board_->CardOnTable();
+    if (card == nullptr || !board_->IsAwaitingAnswer() || !IsResting(*card) ||
+        !IsShown(gauntletRight_) || !NoteTarget(*card, "answer a gauntlet card")) {
+        return true;
+    }
+    ++gauntletAnswers;
+    lastProgressTime_ = GetScene().Clock().Time();
+    TapButton(*gauntletRight_, "answer a gauntlet card");
     Wait(kAfterTap);
     return true;
 }

@@ -13,6 +13,7 @@ class Entity;
 }  // namespace engine
 
 namespace game {
+class BoardGame;
 class CardLogic;
 class GameLogic;
 class GameOverManager;
@@ -42,7 +43,8 @@ namespace scenes {
 //   round it can spare, and let go, if it is expected to grow enough and has the runway to
 //   reach an exit; otherwise the pitch with the worst prospects is dragged down, and two
 //   rejections end the turn;
-// - event and story cards are swiped right;
+// - event and story cards are swiped right; a gauntlet's cards are answered with the right-hand
+//   choice button, and its screens carried on past;
 // - after a loss it continues through the advert button while it is offered, else through the
 //   sandbox button, so a game runs on to its last turn.
 //
@@ -71,6 +73,7 @@ public:
     int rejections = 0;
     int sideAnswers = 0;
     int noticesSwiped = 0;
+    int gauntletAnswers = 0;
     int papersClosed = 0;
     int throws = 0;
     int pricesTaken = 0;
@@ -113,6 +116,7 @@ private:
     bool HandleEndScreens();
     bool HandleFlotation();
     bool HandleNotices();
+    bool HandleGauntlet();
     void HandleTable();
     void Invest(game::CardLogic& card, float fractionOfRound);
     void Reject(game::CardLogic& card);
@@ -139,6 +143,8 @@ private:
     game::GameOverManager* gameOver_ = nullptr;
     game::IPOManager* ipo_ = nullptr;
     game::HoopShoot* hoopShoot_ = nullptr;
+    game::BoardGame* board_ = nullptr;
+    engine::Entity* gauntletRight_ = nullptr;
     game::UI_InvestmentSlider* slider_ = nullptr;
     game::UI_PitchDeck* pitchDeck_ = nullptr;
     engine::Camera* camera_ = nullptr;

@@ -27,18 +27,27 @@ namespace scenes {
 
 namespace {
 
-using Style = SceneStyle;
-
 // The art library draws this many faces per sex, age and ethnicity group.
 constexpr int kPortraitsPerGroup = 8;
 
+}  // namespace
+
 // "portrait/<male|female>/<young|old>/<white|nonwhite>/<k>", the art library's names.
+std::string PortraitName(int sex, int age, int ethnicity, int k) {
+    const int face = ((k % kPortraitsPerGroup) + kPortraitsPerGroup) % kPortraitsPerGroup;
+    return std::string("portrait/") + (sex == 0 ? "male" : "female") + "/" +
+           (age == 0 ? "young" : "old") + "/" + (ethnicity == 0 ? "white" : "nonwhite") + "/" +
+           std::to_string(face);
+}
+
+namespace {
+
+using Style = SceneStyle;
+
 std::vector<std::string> Portraits(int sex, int age, int ethnicity) {
     std::vector<std::string> names;
     for (int k = 0; k < kPortraitsPerGroup; ++k) {
-        names.push_back(std::string("portrait/") + (sex == 0 ? "male" : "female") + "/" +
-                        (age == 0 ? "young" : "old") + "/" +
-                        (ethnicity == 0 ? "white" : "nonwhite") + "/" + std::to_string(k));
+        names.push_back(PortraitName(sex, age, ethnicity, k));
     }
     return names;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Entity;
 class Scene;
@@ -26,6 +28,10 @@ void BuildCompanyPieces(engine::Scene& scene, engine::Entity& managersRoot,
 // shown. `screen` is a screen-space entity of the 1920x1080 reference layout whose origin is the
 // layout's lower-left corner; the panel takes the area right of the navigation bar. Returns the
 // panel, whose TableMarketManager refills it on activation.
+// The art library's founder portrait of a sex (0 male), an age (0 young), an ethnicity (0 white)
+// and a face index, which wraps to the faces each group has.
+std::string PortraitName(int sex, int age, int ethnicity, int k);
+
 engine::Entity& BuildMarketTable(engine::Scene& scene, engine::Entity& screen);
 
 }  // namespace scenes

@@ -488,6 +488,7 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
     auto& portfolio =
         scene.CreateEntity("Portfolio", &managersRoot).AddComponent<game::Portfolio>();
     portfolio.startingCash = options.startingCash;
+    portfolio.runningCosts = options.runningCosts;
     portfolio.isTutorialOverride = options.isTutorial;
     pieces.portfolio = &portfolio;
 

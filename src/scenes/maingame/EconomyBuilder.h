@@ -24,6 +24,9 @@ struct EconomyOptions {
     // The guided first game: the firm and the boosts neither load nor save.
     bool isTutorial = false;
     float startingCash = 50000.0f;
+    // A level-1 firm's running costs, charged from its second turn on whether or not it has
+    // invested yet.
+    float runningCosts = 500.0f;
     // The end screen, the newspaper and the statistics panel sit on a screen canvas of their own,
     // above the table's screens.
     int overlaySortOrder = MainGameLayout::pagesLayer;

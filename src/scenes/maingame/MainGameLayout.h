@@ -67,6 +67,18 @@ struct MainGameLayout {
     // The screens of the navigation bar.
     static constexpr Box marketTable{{1060.0f, 500.0f}, {1640.0f, 900.0f}};
     static constexpr Box firmPanel{{1060.0f, 500.0f}, {1400.0f, 820.0f}};
+    // The Firm tab: the two tables of the portfolio and the firm's growth beside them.
+    static constexpr Box portfolioPanel{{1060.0f, 488.0f}, {1690.0f, 950.0f}};
+    // The panels of the portfolio's companies: the deck view, the follow-on round, the boosts
+    // and the exit gauge over it.
+    static constexpr Box companyDeck{{1060.0f, 520.0f}, {1500.0f, 880.0f}};
+    static constexpr Box followOnPanel{{1060.0f, 520.0f}, {940.0f, 560.0f}};
+    static constexpr Box boostPanel{{1060.0f, 520.0f}, {1100.0f, 600.0f}};
+    static constexpr Box boostBanner{{1060.0f, 900.0f}, {1200.0f, 170.0f}};
+    static constexpr Box exitGaugePanel{{1060.0f, 520.0f}, {1000.0f, 860.0f}};
+    // The gauntlet's board: the meters along the top, the count and the value under them.
+    static constexpr Box gauntletBoard{{1060.0f, 880.0f}, {1600.0f, 300.0f}};
+    static constexpr Box gauntletLoading{{1060.0f, 540.0f}, {1100.0f, 640.0f}};
 
     // The full-screen pages: the newspaper, the end screen and the statistics.
     static constexpr engine::Vec2 pageCentre = ScreenLayout::table.centre;
@@ -78,11 +90,16 @@ struct MainGameLayout {
     // canvas at noticeLayer over the table).
     static constexpr int helpButtonLayer = 5;
     static constexpr int screensLayer = 5;
+    static constexpr int gauntletBoardLayer = 6;
     static constexpr int heldCardLayer = 10;
     static constexpr int deckLayer = 20;
     static constexpr int helpLayer = 25;
     static constexpr int bannerLayer = 30;
     static constexpr int navBarLayer = 35;
+    // Over the navigation bar, so that no tab changes under them.
+    static constexpr int companyPanelsLayer = 37;
+    static constexpr int exitGaugeLayer = 38;
+    static constexpr int gauntletLoadingLayer = 45;
     static constexpr int pagesLayer = 40;
     static constexpr int noticeLayer = 50;
     static constexpr int courtScreenLayer = 60;

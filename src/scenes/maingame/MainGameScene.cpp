@@ -12,6 +12,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "game/core/GameLogic.h"
+#include "game/minigames/BoardGame.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
@@ -25,6 +27,8 @@
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
+#include "scenes/maingame/PortfolioBuilder.h"
+#include "scenes/maingame/StoryEventsBuilder.h"
 
 namespace scenes {
 
@@ -54,14 +58,6 @@ struct NavBar {
     static constexpr TextStyle captionText = Style::caption.In(Style::onDark).Bold();
 };
 
-// The firm's screen, from its panel's centre.
-struct FirmScreen {
-    static constexpr Box title{{0.0f, 350.0f}, {1300.0f, 70.0f}};
-    static constexpr Box hint{{0.0f, 290.0f}, {1300.0f, 44.0f}};
-    static constexpr Box growth{{0.0f, -10.0f}, {520.0f, 520.0f}};
-    static constexpr Box statsButton{{0.0f, -340.0f}, {420.0f, 92.0f}};
-};
-
 // The table in the world: wood, with a felt mat under the pitch slots.
 void BuildTable(Scene& scene) {
     const SceneKit kit(scene);
@@ -87,31 +83,6 @@ Entity& BuildScreen(Scene& scene, Entity& screens, const std::string& name) {
                         .style = Style::Flat(Style::tableDark),
                         .catchesPointer = true});
     return screen;
-}
-
-void BuildPortfolioScreen(Scene& scene, Entity& screen, game::UI_FirmStatsCanvas* stats) {
-    const SceneKit kit(scene);
-    Entity& body = kit.Panel(&screen, {.name = "FirmPanel",
-                                       .box = Layout::firmPanel,
-                                       .style = Style::card,
-                                       .hasShadow = true})
-                       .GetEntity();
-    kit.Text(&body, {.name = "FirmTitle",
-                     .box = FirmScreen::title,
-                     .text = "The firm",
-                     .style = Style::title.Sized(Style::pageTitleSize)});
-    kit.Text(&body, {.name = "FirmHint",
-                     .box = FirmScreen::hint,
-                     .text = "Cash, value and turns sit along the top; the firm's growth is below.",
-                     .style = Style::body.In(Style::inkSoft)});
-    BuildGrowthPicture(scene, body, FirmScreen::growth);
-    if (stats) {
-        engine::Button& open = kit.Button(&body, {.name = "OpenFirmStats",
-                                                  .box = FirmScreen::statsButton,
-                                                  .text = "Lifetime statistics",
-                                                  .focusOrder = 200});
-        open.AddListener([stats] { stats->OpenPlayerStats(); });
-    }
 }
 
 // The buttons are made before their group, so that each has registered with it by the time
@@ -176,9 +147,11 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     Entity& table = kit.Node(&screens, {.name = "TableScreen"});
     Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
-    BuildCorePieces(scene, ui, library);
+    const CorePieces core = BuildCorePieces(scene, ui, library);
+    BuildStoryEventsPieces(scene, *core.gameLogic, ui, library);
     const EconomyPieces economy = BuildEconomyPieces(scene, managers, ui, library);
-    BuildPortfolioScreen(scene, portfolioScreen, economy.statsPanel);
+    const PortfolioPieces portfolio = BuildPortfolioPieces(
+        scene, portfolioScreen, ui, *economy.powerUps, economy.statsPanel, library);
     const EventsPieces events = BuildEventsPieces(scene);
     if (events.ipoManager) {
         events.ipoManager->UICanvas = &ui;
@@ -186,6 +159,9 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     }
 
     const std::vector<game::GameTabButton*> buttons = BuildNavigation(scene, ui);
+    // The gauntlet takes the table over: the tabs and the dealt cards go while it runs.
+    portfolio.boardGame->uiTabs = ui.FindChild("NavBar");
+    portfolio.boardGame->mainGameDealPos = core.gameLogic->dealPos;
     auto& group = scene.CreateEntity("GameTabGroup").AddComponent<game::GameTabGroup>();
     group.objectsToSwap = {&dashboard, &table, &portfolioScreen};
     for (game::GameTabButton* button : buttons) {

@@ -76,7 +76,7 @@ const std::string goodStory = R"({"id": "b", "characterId": "pennock",
     "rightSuccess": "rs", "rightFail": "", "lc1": "a", "lc2": "b", "rc1": "c", "rc2": "d"})";
 
 const std::string pennock = R"({"id": "pennock", "name": "Mr Pennock", "role": "your landlord",
-    "sex": "male", "ageGroup": "old", "look": "A flat cap.", "voice": "v", "thread": "t"})";
+    "sex": "male", "ageGroup": "old", "ethnicity": "white", "face": 1, "look": "A flat cap.", "voice": "v", "thread": "t"})";
 
 std::string StoriesFile(const std::string& story) {
     return R"({"characters": [)" + pennock + R"(], "stories": {"stage1": [)" + story + "]}}";

@@ -76,13 +76,15 @@ TEST(ContentRecords, EachFieldReachesItsOwnProperty) {
     EXPECT_EQ(story.CharacterId(), "characterId");
 
     auto teller = Read<game::StoryCharacter>(R"({"id": "id", "name": "name", "role": "role",
-        "sex": "female", "ageGroup": "old", "look": "look", "voice": "voice",
-        "thread": "thread"})");
+        "sex": "female", "ageGroup": "old", "ethnicity": "nonwhite", "face": 5, "look": "look",
+        "voice": "voice", "thread": "thread"})");
     EXPECT_EQ(teller.Id(), "id");
     EXPECT_EQ(teller.Name(), "name");
     EXPECT_EQ(teller.Role(), "role");
     EXPECT_EQ(teller.Sex(), game::StoryCharacter::female);
     EXPECT_EQ(teller.AgeGroup(), game::StoryCharacter::old);
+    EXPECT_EQ(teller.Ethnicity(), game::StoryCharacter::nonWhite);
+    EXPECT_EQ(teller.Face(), 5);
     EXPECT_EQ(teller.Look(), "look");
     EXPECT_EQ(teller.Voice(), "voice");
     EXPECT_EQ(teller.Thread(), "thread");

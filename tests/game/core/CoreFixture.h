@@ -15,41 +15,32 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "game/companies/CompanyTemplate.h"
-#include "game/content/ContentLibrary.h"
 #include "game/companies/Startup.h"
+#include "game/content/ContentLibrary.h"
+#include "game/core/CardChoiceHandler.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
-#include "game/core/RandomEventDealer.h"
-#include "game/core/StoryDealer.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/NoticeManager.h"
+#include "game/events/RandomEventManager.h"
+#include "game/events/StoryController.h"
 #include "scenes/maingame/CoreBuilder.h"
+#include "scenes/maingame/StoryEventsBuilder.h"
 #include "support/TestWorld.h"
 
 namespace core_tests {
 
-// Stand-ins for the story and event managers, which only have to be told to deal and answered.
-class FakeStories : public engine::Component, public game::StoryDealer {
+// Owners of a hand-filled side card's answers, which only count what they hear.
+class CountingAnswers : public engine::Component, public game::CardChoiceHandler {
 public:
-    int dealt = 0;
     int positives = 0;
     int negatives = 0;
-    void DealStory() override { ++dealt; }
-    void Positive() override { ++positives; }
-    void Negative() override { ++negatives; }
-};
-
-class FakeEvents : public engine::Component, public game::RandomEventDealer {
-public:
-    int dealt = 0;
-    int positives = 0;
-    int negatives = 0;
-    void DealRandomEvent() override { ++dealt; }
     void Positive() override { ++positives; }
     void Negative() override { ++negatives; }
 };
 
 struct SceneOptions {
+    // Owners for cards a test fills by hand.
     bool withStories = false;
     bool withEvents = false;
     bool withNotices = false;
@@ -59,8 +50,9 @@ struct SceneOptions {
 };
 
 // The turn cycle's real pieces, headless: a camera, the focus navigator, the firm, the company
-// template and everything BuildCorePieces makes. No sectors and no character bank, so a company
-// draws only its own numbers.
+// template and everything BuildCorePieces and BuildStoryEventsPieces make, with the event and
+// story pools of `library` (empty unless a test adds records before Build). No sectors and no
+// character bank, so a company draws only its own numbers.
 class CoreFixture : public ::testing::Test {
 protected:
     static constexpr float kDealSeconds = 3.0f;  // a full row dealt and come to rest
@@ -86,14 +78,15 @@ protected:
         engine::Entity& canvasRoot = scene.CreateEntity("Canvas");
         canvasRoot.AddComponent<engine::Canvas>();
         if (options.withEvents) {
-            events = &scene.CreateEntity("Events").AddComponent<FakeEvents>();
+            events = &scene.CreateEntity("Events").AddComponent<CountingAnswers>();
         }
-        // The story manager lives on the GameLogic entity, which the builder makes; it joins
-        // before the construction closes, so GameLogic finds it when it is created.
-        pieces = scenes::BuildCorePieces(scene, canvasRoot, library, options.isTutorial);
         if (options.withStories) {
-            stories = &pieces.gameLogicEntity->AddComponent<FakeStories>();
+            stories = &scene.CreateEntity("Stories").AddComponent<CountingAnswers>();
         }
+        // The managers join the GameLogic entity before the construction closes, so GameLogic
+        // finds them when it is created.
+        pieces = scenes::BuildCorePieces(scene, canvasRoot, library, options.isTutorial);
+        storyEvents = scenes::BuildStoryEventsPieces(scene, *pieces.gameLogic, canvasRoot, library);
         scene.EndConstruction();
     }
 
@@ -189,8 +182,9 @@ protected:
     engine::FocusNavigator* navigator = nullptr;
     game::Portfolio* portfolio = nullptr;
     game::NoticeManager* notices = nullptr;
-    FakeStories* stories = nullptr;
-    FakeEvents* events = nullptr;
+    scenes::StoryEventsPieces storyEvents;
+    CountingAnswers* stories = nullptr;
+    CountingAnswers* events = nullptr;
 };
 
 }  // namespace core_tests

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 #include "CoreFixture.h"
+#include "support/StoryEventRecords.h"
 
 #include "engine/fields/StateDump.h"
 #include "engine/stores/SaveStore.h"
@@ -34,6 +35,28 @@ protected:
         Seconds(kDealSeconds);
     }
 
+    // Ends the turn the way the hand on the table ends it: a side card by its answers (a story
+    // takes two, dealt one after the other), a row of pitches as an investment would. One card
+    // sound keeps the draws about the game's choices.
+    void EndTurn(const std::vector<int>& draws) {
+        Logic().cardDealClip = {"card/deal"};
+        std::vector<game::CardLogic*> table = Table();
+        if (table.size() != 1 || !table.front()->IsSideCard()) {
+            NextHand(draws);
+            return;
+        }
+        FreezeCompanies();
+        world.Random().QueueInts(draws);
+        const bool isStory = table.front()->kind == game::CardKind::Story;
+        table.front()->Positive();
+        if (isStory) {
+            world.Frames(1);
+            ASSERT_EQ(Table().size(), 1u);
+            Table().front()->Positive();
+        }
+        Seconds(kDealSeconds);
+    }
+
     game::Startup& MakeCompanyInPile() {
         engine::Entity& e =
             world.Scene().Instantiate(game::CompanyTemplate::templateName, pieces.gameLogicEntity);
@@ -51,9 +74,12 @@ protected:
     }
 };
 
-TEST_F(GameLogicTest, HandChoiceFollowsStoriesRejectedPileAndRolls) {
+TEST_F(GameLogicTest, HandChoiceReachesEventsStoriesAndTheRejectedPile) {
+    library.AddGlobalEvent(testing_support::GlobalEvent("boom", {"Fintech"}, true));
+    library.AddRandomEvent(testing_support::CompanyEvent("ev", 0, 0, 0, 0));
+    library.AddStory(0, testing_support::Story("st"));
     // Enough records that the rows never run dry while the pile keeps earlier companies in play.
-    StartGame({.withStories = true, .withEvents = true, .pitchCount = 40}, 8, 0);
+    StartGame({.pitchCount = 40}, 8, 0);
     ASSERT_EQ(Table().size(), 4u);
     EXPECT_EQ(Logic().gameState, GameLogic::stateNewPitches);
     EXPECT_EQ(Logic().storyTurns, 8);
@@ -62,46 +88,63 @@ TEST_F(GameLogicTest, HandChoiceFollowsStoriesRejectedPileAndRolls) {
         std::vector<int> draws;
         int state;
         std::size_t cards;
+        game::CardKind kind;
         int randomsInARow;
     };
+    using game::CardKind;
     // Hand 1 was the row above. The rejected pile holds the four cards of the last row of
-    // pitches once the table has been cleared.
+    // pitches once the table has been cleared. An event hand draws its roll, then the kind of
+    // event (9: a market event, as the portfolio is empty) and the event; a story draws the next
+    // count-down and the story.
     const std::vector<Hand> hands = {
-        {{9}, GameLogic::stateRandomEvent, 0, 1},     // 2: turn 1 is odd, so it rolls
-        {{}, GameLogic::stateRejectedPitches, 4, 1},  // 3: turn 2, four in the pile
-        {{8}, GameLogic::stateRandomEvent, 0, 2},     // 4: turn 3 rolls
-        {{}, GameLogic::stateRejectedPitches, 4, 2},  // 5: a row of the pile keeps the count
-        {{9}, GameLogic::stateNewPitches, 4, 0},      // 6: a third event in a row is refused
-        {{}, GameLogic::stateRejectedPitches, 4, 0},  // 7
-        {{3}, GameLogic::stateNewPitches, 4, 0},      // 8
-        {{4}, GameLogic::stateStory, 0, 0},           // 9: eight hands after the first
-        {{0}, GameLogic::stateNewPitches, 4, 0},      // 10
+        {{9, 9, 0}, GameLogic::stateRandomEvent, 1, CardKind::GlobalEvent, 1},  // 2: turn 1 rolls
+        {{},
+         GameLogic::stateRejectedPitches,
+         4,
+         CardKind::Pitch,
+         1},  // 3: turn 2, four in the pile
+        {{8, 9, 0}, GameLogic::stateRandomEvent, 1, CardKind::GlobalEvent, 2},  // 4: turn 3 rolls
+        {{},
+         GameLogic::stateRejectedPitches,
+         4,
+         CardKind::Pitch,
+         2},                                                       // 5: the pile keeps the count
+        {{9}, GameLogic::stateNewPitches, 4, CardKind::Pitch, 0},  // 6: a third event is refused
+        {{}, GameLogic::stateRejectedPitches, 4, CardKind::Pitch, 0},  // 7
+        {{3}, GameLogic::stateNewPitches, 4, CardKind::Pitch, 0},      // 8
+        {{4, 0}, GameLogic::stateStory, 1, CardKind::Story, 0},    // 9: eight hands after the first
+        {{0}, GameLogic::stateNewPitches, 4, CardKind::Pitch, 0},  // 10
     };
     int handNumber = 2;
     for (const Hand& h : hands) {
-        NextHand(h.draws);
+        EndTurn(h.draws);
         EXPECT_EQ(Logic().gameState, h.state) << "hand " << handNumber;
-        EXPECT_EQ(Table().size(), h.cards) << "hand " << handNumber;
+        ASSERT_EQ(Table().size(), h.cards) << "hand " << handNumber;
+        EXPECT_EQ(Table().front()->kind, h.kind) << "hand " << handNumber;
         EXPECT_EQ(Logic().randomsInARow, h.randomsInARow) << "hand " << handNumber;
         ++handNumber;
     }
     EXPECT_EQ(world.Random().Mismatches(), 0);
-    EXPECT_EQ(events->dealt, 2);
-    EXPECT_EQ(stories->dealt, 1);
+    // Every hand was a turn: the story's two cards and each event's one ended one turn each.
+    EXPECT_EQ(Logic().turns, 9);
     // The story drew the next count-down: 4, less the hand that followed it.
     EXPECT_EQ(Logic().storyTurns, 3);
 }
 
-TEST_F(GameLogicTest, MissingStoryAndEventManagersDealPitchesInstead) {
+TEST_F(GameLogicTest, EmptyEventAndStoryPoolsDealPitchesWithoutATurnPassing) {
     StartGame({}, 8, 9);
     EXPECT_EQ(Logic().gameState, GameLogic::stateNewPitches);
     EXPECT_EQ(Table().size(), 4u);
     EXPECT_EQ(Logic().randomsInARow, 0);
+    EXPECT_EQ(Logic().turns, 0);
     Logic().storyTurns = 1;
-    NextHand({5});
+    EndTurn({5});
     EXPECT_EQ(Logic().gameState, GameLogic::stateNewPitches);
     EXPECT_EQ(Table().size(), 4u);
     EXPECT_EQ(Logic().storyTurns, 5);
+    EXPECT_EQ(Logic().turns, 1);
+    EXPECT_FALSE(storyEvents.storyController->isPlaying);
+    EXPECT_FALSE(storyEvents.randomEventManager->isPlaying);
 }
 
 TEST_F(GameLogicTest, TwoRejectionsEndTheTurnBeforeTheSecondCompanyJoinsThePile) {

@@ -204,6 +204,86 @@ TEST_F(NoticeManagerTest, TwoFlotationsArePlayedPricedAndPaidOneAtATime) {
     EXPECT_TRUE(notices->isIPONotice);
 }
 
+// A company diluted and floated in the same turn step sits in both queues: its company notice
+// is the dilution and pays nothing; the flotation is priced, then paid once at its price and
+// counted as one exit.
+TEST_F(NoticeManagerTest, CompanyDilutedAndFloatedInOneStepIsPaidOnceAtItsPrice) {
+    Startup& company = Held("Twice Told", 4000000.0f, 400000.0f, 100000.0f);
+    company.growthLastTurn = 100.0f;
+    world.Random().QueueInt(3);
+    company.InvestRoll();
+    ASSERT_FLOAT_EQ(company.equityPurchased, 0.08f);
+    company.SendToIPO();
+    company.investedValue = company.value * company.equityPurchased;
+    const float cash = portfolio->portfolioCash;
+    const int exits = portfolio->exits;
+
+    world.Random().QueueInt(0);
+    notices->CheckNotice();
+    EXPECT_EQ(Title(), "Dilution!");
+    EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash);
+    notices->NextItem();
+    EXPECT_EQ(Title(), "Initial Public Offering!");
+    EXPECT_EQ(SecondLine(), "Negotiate the final price");
+    EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash);
+
+    world.Random().QueueInt(0);
+    notices->NextItem();
+    Seconds(2.2f);
+    pieces.hoopShoot->GameOver();
+    Seconds(3.4f);
+    EXPECT_FLOAT_EQ(company.value, 2000000.0f) << "no basket: half the pre-market value";
+    EXPECT_EQ(FirstLine(), "Twice Told floats on the stock market, raising £2.0M");
+    EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash + 160000.0f);
+    EXPECT_EQ(portfolio->exits, exits + 1);
+    EXPECT_FLOAT_EQ(portfolio->bestDeal, 160000.0f);
+    notices->NextItem();
+    Seconds(0.5f);
+    EXPECT_FALSE(IsPanelShown());
+    EXPECT_FLOAT_EQ(portfolio->portfolioCash, cash + 160000.0f);
+}
+
+// The event notice not yet played when the game closes is shown first when it resumes, with
+// its texts and the struck company's faces.
+TEST_F(NoticeManagerTest, PendingEventNoticeComesBackWithTheSavedGame) {
+    FakeEventSource& source = EventSource("Boost me!");
+    source.isTeamEvent = true;
+    source.noticePortraits = {"portrait/a", "portrait/b", "portrait/c"};
+    notices->RandomNotice(source.GetEntity());
+    world.Scene().Saves().SaveFlag("isNewGame", false);
+    world.Runtime().Pause(true);
+
+    testing_support::TestWorld& shared = world;
+    FakeEventSource* resumed = nullptr;
+    shared.Runtime().RegisterScene("Resumed", [this, &resumed](engine::Scene& scene) {
+        scene.BeginConstruction();
+        camera = &scene.CreateEntity("Camera").AddComponent<engine::Camera>();
+        portfolio = &scene.CreateEntity("Portfolio").AddComponent<game::Portfolio>();
+        resumed = &scene.CreateEntity("Events").AddComponent<FakeEventSource>();
+        game::CompanyTemplate::Register(scene, library);
+        pieces = scenes::BuildEventsPieces(scene);
+        scene.EndConstruction();
+    });
+    ASSERT_TRUE(shared.Runtime().LoadScene("Resumed"));
+    shared.Runtime().ApplyPendingLoad();
+    notices = pieces.noticeManager;
+    world.Frames(3);
+
+    ASSERT_TRUE(IsPanelShown());
+    EXPECT_EQ(Title(), "Boost me!");
+    EXPECT_EQ(FirstLine(), "Boost me! first");
+    EXPECT_EQ(SecondLine(), "Boost me! second");
+    EXPECT_TRUE(notices->teamImages->IsActiveSelf());
+    EXPECT_EQ(notices->ceoImage->sprite, "portrait/a");
+    EXPECT_EQ(notices->cooImage->sprite, "portrait/c");
+    EXPECT_EQ(resumed->noticeTitle, "Boost me!");
+
+    // Played, it is gone: the next close saves no notice.
+    notices->NextItem();
+    world.Runtime().Pause(true);
+    EXPECT_EQ(world.Scene().Saves().LoadString("NoticeEventTitle", "?"), "");
+}
+
 TEST_F(NoticeManagerTest, CardIsSwipedAwayOnlyPastTheEdge) {
     Sold("One", 100000.0f, 10000.0f, 5000.0f);
     Sold("Two", 100000.0f, 10000.0f, 5000.0f);

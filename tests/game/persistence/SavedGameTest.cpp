@@ -65,7 +65,7 @@ TEST(SavedGameTest, EveryKeyAGameWritesIsRegisteredWithItsKind) {
 
     testing_support::TempFolder folder;
     {
-        MainGameWorld world(11, folder.Str());
+        MainGameWorld world(2, folder.Str());
         world.LoadMainGame();
         scenes::BotPlayer& bot = world.JoinBot();
         bot.PlayBoldly();

@@ -74,6 +74,12 @@ const Row kTable[] = {
     {"NoticeExitedCompanies", "entities", "NoticeManager", "current", Moment::Checkpoint},
     {"NoticeIPOCompanies", "entities", "NoticeManager", "current", Moment::Checkpoint},
     {"NoticeRandomEvents", "entities", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventTitle", "string", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventFirstLine", "string", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventSecondLine", "string", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventCeo", "string", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventCso", "string", "NoticeManager", "current", Moment::Checkpoint},
+    {"NoticeEventCoo", "string", "NoticeManager", "current", Moment::Checkpoint},
     {"HighScore", "int", "GameOverManager", "0", Moment::GameEnd},
     {"CashGamesWon", "int", "GameOverManager", "0", Moment::Never},
     {"ExitGamesWon", "int", "GameOverManager", "0", Moment::Never},
@@ -130,7 +136,7 @@ TEST(SavedStateTable, ThePlayedFileHoldsEveryKeyAsTheTableSays) {
     }
 
     testing_support::TempFolder folder;
-    MainGameWorld world(11, folder.Str());
+    MainGameWorld world(2, folder.Str());
     world.LoadMainGame();
     scenes::BotPlayer& bot = world.JoinBot();
     bot.PlayBoldly();
