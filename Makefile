@@ -2,13 +2,14 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+SANITIZE_DIR := build/sanitize
 WERROR ?= $(if $(CAPSTAKE_WERROR),$(CAPSTAKE_WERROR),OFF)
 ARGS ?=
 SHOT_ARGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps play test fuzz build-fuzz soak build-soak kill-test build-release build-test screenshots bench check-content install uninstall \
-	deb clean
+.PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
+	check-content install uninstall deb clean fuzz build-fuzz soak kill-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -21,11 +22,34 @@ build-test: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_WERROR=$(WERROR) >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 
+# The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer: the first bad read,
+# leak or undefined operation stops its test with a report. The install and package tests are
+# the plain run's: they check files and packages, which a sanitized build would only slow down,
+# and so only the game and its tests are built (no benchmarks, icons or man page).
+build-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
+		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target capstake_tests
+
 play: build-release
 	@bash tools/play.sh $(RELEASE_DIR)/capstake $(ARGS)
 
 test: build-test
 	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+# The system's OpenGL driver is kept out of it: it leaks on its way out, from a library already
+# unloaded that no suppression can name. The window falls back to SDL's software renderer, as it
+# does on a machine without one.
+test-sanitize: build-sanitize
+	@ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+		UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+		SDL_VIDEO_EGL_DRIVER=none SDL_VIDEO_GL_DRIVER=none \
+		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -E '^packaging\.'
+
+# clang-tidy with the repository's .clang-tidy over every source file of src/, using the test
+# build's compile commands. Exits non-zero when it reports anything.
+tidy: build-test
+	@bash tools/tidy.sh $(TEST_DIR) $(JOBS)
 
 screenshots: build-release
 	@bash tools/screenshots.sh $(RELEASE_DIR)/capstake build/screenshots $(SHOT_ARGS)
@@ -51,18 +75,12 @@ fuzz: build-fuzz
 
 # The sanitizer build plays SOAK_GAMES seeded games of SOAK_TURNS turns, SOAK_JOBS at a time,
 # with the game's invariants checked after every turn (tools/soak.sh).
-SOAK_DIR := build/sanitize
 SOAK_GAMES ?= 200
 SOAK_TURNS ?= 500
 SOAK_JOBS ?= 2
 
-build-soak: deps
-	@cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAPSTAKE_SANITIZE=ON \
-		-DCAPSTAKE_WERROR=$(WERROR) >/dev/null
-	@cmake --build $(SOAK_DIR) -j $(JOBS) --target capstake
-
-soak: build-soak
-	@bash tools/soak.sh $(SOAK_DIR)/capstake $(SOAK_GAMES) $(SOAK_TURNS) $(SOAK_JOBS)
+soak: build-sanitize
+	@bash tools/soak.sh $(SANITIZE_DIR)/capstake $(SOAK_GAMES) $(SOAK_TURNS) $(SOAK_JOBS)
 
 # SIGKILL at random moments of a headless seeded game, KILLS times, each restart checked
 # (tools/kill-test.sh).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Capstake needs to build, test and play, and nothing that is
 # already there. Safe to run again and again: with everything present it only checks.
-# With --bench it also installs what the window benchmark drives the game with (xdotool).
+# With --bench it also installs what the window benchmark drives the game with (xdotool); other
+# package names on the command line are installed the same way (tools/tidy.sh asks for clang-tidy).
 set -euo pipefail
 
 packages=(
@@ -14,9 +15,13 @@ packages=(
     help2man appstream desktop-file-utils file
     clang libclang-rt-dev
 )
-if [ "${1:-}" = "--bench" ]; then
-    packages+=(xdotool)
-fi
+for arg in "$@"; do
+    if [ "$arg" = "--bench" ]; then
+        packages+=(xdotool)
+    else
+        packages+=("$arg")
+    fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,8 +23,17 @@ if [ ! -x "$binary" ]; then
     echo "error: $binary is not an executable (build it first: make build-release)" >&2
     exit 2
 fi
+# An output folder that is itself the placeholder (or empty) would leave a folder called @OUT@.
+case "$outdir" in
+    "" | *@OUT@*)
+        echo "error: the output folder \"$outdir\" is not filled in: name a real folder, e.g. build/screenshots" >&2
+        exit 2
+        ;;
+esac
 mkdir -p "$outdir"
 outdir=$(cd "$outdir" && pwd)
+# The folder as a sed replacement: its backslashes, bars and ampersands taken literally.
+outdir_sed=$(printf '%s' "$outdir" | sed 's/[\\|&]/\\&/g')
 
 export SDL_VIDEODRIVER=offscreen
 export SDL_AUDIODRIVER=dummy
@@ -40,11 +49,20 @@ failed=0
 count=0
 for script in "${scripts[@]}"; do
     name=$(basename "$script" .txt)
+    # Every shot goes under @OUT@/: a script naming any other path would write wherever it is run.
+    stray=$(grep -nE '^[[:space:]]*screenshot([[:space:]]|$)' "$script" |
+        grep -vE ':[[:space:]]*screenshot[[:space:]]+@OUT@/[^[:space:]]' || true)
+    if [ -n "$stray" ]; then
+        echo "FAILED $name: a screenshot line must write to @OUT@/NAME.png:" >&2
+        printf '%s\n' "$stray" | sed 's/^/    line /' >&2
+        failed=1
+        continue
+    fi
     log="$outdir/$name.log"
     # The seed makes every run draw the same screens; a script may name its own with a
     # "# seed: N" line.
     seed=$(sed -n 's/^# seed: \([0-9][0-9]*\)$/\1/p' "$script" | head -n 1)
-    if ! sed "s|@OUT@|$outdir|g" "$script" |
+    if ! sed "s|@OUT@|$outdir_sed|g" "$script" |
         "$binary" --headless --seed "${seed:-1}" ${game_options[@]+"${game_options[@]}"} \
             --script - >"$log" 2>&1; then
         echo "FAILED $name (see $log):" >&2
@@ -60,7 +78,7 @@ for script in "${scripts[@]}"; do
             echo "MISSING $shot (from $name)" >&2
             failed=1
         fi
-    done < <(sed -n "s|^[[:space:]]*screenshot[[:space:]]\{1,\}@OUT@|$outdir|p" "$script")
+    done < <(sed -n "s|^[[:space:]]*screenshot[[:space:]]\{1,\}@OUT@|$outdir_sed|p" "$script")
     rm -f "$log"
 done
 echo "$count screenshots in $outdir"

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/HeadlessDriver.h"
+#include "app/ReplayRunner.h"
 #include "app/art/ArtLibrary.h"
 #include "app/services/SponsorAdvertService.h"
 #include "app/window/WindowApp.h"
@@ -18,7 +19,9 @@
 #include "engine/stores/DataFolder.h"
 #include "engine/stores/DisplayPreferences.h"
 #include "game/content/ContentLoader.h"
+#include "game/progression/RunCode.h"
 #include "scenes/SceneList.h"
+#include "scenes/maingame/MainGameScene.h"
 
 namespace app {
 
@@ -112,18 +115,38 @@ int AppMain::Run(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    const std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    const std::uint32_t fingerprint = game::RunCode::ContentFingerprint(contentFolder);
+    if (!options.replayPath.empty()) {
+        return ReplayRunner::Run(options.replayPath, content, fingerprint, std::cout, std::cerr);
+    }
+    std::uint64_t seed = options.hasSeed ? options.seed : std::random_device{}();
+    if (!options.runCode.empty()) {
+        game::RunCode code;
+        if (!game::RunCode::Parse(options.runCode, code, error)) {
+            std::cerr << "capstake: " << error << ".\n";
+            return 2;
+        }
+        ReplayRunner::WarnIfOther(code, fingerprint, std::cerr);
+        seed = code.seed;
+        // The run's game starts at once, and keeps off the player's own saved game unless told
+        // where to keep it.
+        options.scene = scenes::MainGameScene::kName;
+    }
     // A headless run keeps its stores in memory unless told where: a bot must never touch the
     // player's own saved game by accident.
     const std::string dataFolder =
         !options.dataDir.empty()
             ? options.dataDir
-            : (options.isHeadless ? std::string() : engine::DefaultDataFolder());
+            : (options.isHeadless || !options.runCode.empty() ? std::string()
+                                                              : engine::DefaultDataFolder());
     engine::Runtime runtime(std::make_unique<engine::SeededRandom>(seed), dataFolder);
     for (const auto& message : runtime.Messages().All()) {
         std::cerr << message << "\n";
     }
     const std::size_t startupMessages = runtime.Messages().All().size();
+    engine::Services withCode = runtime.GetServices();
+    withCode.runCode = game::RunCode{seed, fingerprint, CommandLine::VersionNumber()}.Text();
+    runtime.SetServices(withCode);
     if (options.isLargerText) {
         engine::DisplayPreferences::SetLargerText(runtime.Preferences(), *options.isLargerText);
     }

@@ -113,6 +113,14 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                 return false;
             }
             o.hasSeed = true;
+        } else if (a == "--run") {
+            if (!value(o.runCode)) {
+                return false;
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replayPath)) {
+                return false;
+            }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) {
                 return false;
@@ -174,6 +182,8 @@ std::string CommandLine::Usage() {
            "  --help                 show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --seed N               seed the random source (a reproducible game)\n"
+           "  --run CODE             start the game of a run code (shown on the end screen)\n"
+           "  --replay FILE          play a recorded game's choices again and check its end\n"
            "  --data-dir DIR         keep the saved game and settings in DIR\n"
            "  --scene NAME           start in the named scene instead of the first\n"
            "  --windowed WxH         open a window of that size (first 1280x720)\n"
@@ -194,6 +204,10 @@ std::string CommandLine::Usage() {
            "\n"
            "The saved game and the settings are kept in $XDG_DATA_HOME/capstake\n"
            "(or ~/.local/share/capstake) unless --data-dir says otherwise.\n";
+}
+
+std::string CommandLine::VersionNumber() {
+    return CAPSTAKE_VERSION;
 }
 
 std::string CommandLine::Version() {

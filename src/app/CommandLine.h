@@ -24,6 +24,10 @@ struct Options {
     std::string script;      // headless: a file, or "-" for standard input
     std::string scene;       // empty: the first scene of the list
     std::string contentDir;  // empty: the installed content folder
+    // --run CODE: the game of that run code (its seed; the content and version are checked).
+    std::string runCode;
+    // --replay FILE: plays a recorded game's choices again, headless, and checks its end.
+    std::string replayPath;
     float step = 1.0f / 60.0f;
     int width = 1280;
     int height = 720;
@@ -45,6 +49,8 @@ public:
     static std::string Usage();
     // "capstake" and the version it was built as.
     static std::string Version();
+    // The version alone ("0.1.0"), as run codes carry it.
+    static std::string VersionNumber();
 };
 
 }  // namespace app

@@ -156,6 +156,8 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"uidrag", "two points and seconds", "960 540 960 800 0.5",
          [](D& d, const Call& c) { return d.Drag(c, Space::Screen); }},
         {"key", "one key name", "Space", [](D& d, const Call& c) { return d.PressKey(c); }},
+        {"hold", "a key name and seconds", "Space 0.8",
+         [](D& d, const Call& c) { return d.HoldKey(c); }},
         {"type", "the text to type", "Acme", [](D& d, const Call& c) { return d.TypeText(c); }},
         {"press", "the name of an entity with a button", "NewspaperClose",
          [](D& d, const Call& c) { return d.Press(c); }},
@@ -384,6 +386,22 @@ bool HeadlessDriver::PressKey(const Call& call) {
         input.FeedText(name);
     }
     Step(1);
+    input.FeedKeyUp(key);
+    Step(1);
+    return true;
+}
+
+bool HeadlessDriver::HoldKey(const Call& call) {
+    double seconds = 0;
+    const engine::Key key =
+        call.args.size() == 2 ? engine::KeyFromName(call.args[0]) : engine::Key::None;
+    if (key == engine::Key::None || !ToNumber(call.args[1], seconds) || seconds < 0 ||
+        seconds > 600) {
+        return Usage(call);
+    }
+    engine::Input& input = runtime_.GetInput();
+    input.FeedKeyDown(key);
+    Step(std::max(1, static_cast<int>(std::ceil(seconds / step_ - 1e-6))));
     input.FeedKeyUp(key);
     Step(1);
     return true;

@@ -62,6 +62,7 @@ private:
     bool Pointer(const Call& call, Space space, Gesture gesture);
     bool Drag(const Call& call, Space space);
     bool PressKey(const Call& call);
+    bool HoldKey(const Call& call);
     bool TypeText(const Call& call);
     bool Press(const Call& call);
     bool PrintLabel(const Call& call);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -186,6 +187,12 @@ TEST_F(ShowcaseFixture, TheDriverPhotographsTheScene) {
     SDL_FreeSurface(shot);
 
     EXPECT_FALSE(driver.Execute("screenshot", 2));
+    // A screen script run without the screenshot tool still says @OUT@: refused, nothing made.
+    const std::filesystem::path unfilled = folder.Path() / "@OUT@" / "rest.png";
+    EXPECT_FALSE(driver.Execute("screenshot " + unfilled.string(), 3));
+    EXPECT_NE(err.str().find("line 3: screenshot: the path"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("placeholder @OUT@"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "@OUT@"));
 }
 
 }  // namespace

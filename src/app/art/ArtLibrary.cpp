@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/art/CardArtist.h"
+#include "app/art/CasinoArtist.h"
 #include "app/art/GameArtist.h"
 #include "app/art/IconArtist.h"
 #include "app/art/PictureArtist.h"
@@ -50,6 +51,8 @@ std::vector<ArtPiece> ArtLibrary::DrawAllOf(Artist artist) {
             return PictureArtist::DrawAll();
         case Artist::Ui:
             return UiArtist::DrawAll();
+        case Artist::Casino:
+            return CasinoArtist::DrawAll();
         case Artist::Game:
             break;
     }
@@ -67,6 +70,7 @@ ArtLibrary::ArtLibrary(bool isLettingGo) : isLettingGo_(isLettingGo) {
     Add(Artist::Pictures, PictureArtist::DrawAll());
     Add(Artist::Ui, UiArtist::DrawAll());
     Add(Artist::Game, GameArtist::DrawAll());
+    Add(Artist::Casino, CasinoArtist::DrawAll());
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.piece.name < b.piece.name; });
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -22,7 +22,8 @@ namespace app {
 // - "picture/..." event and story pictures, "newspaper/page", "growth/0".."growth/3",
 //   "table/wood" (of PictureArtist);
 // - "ui/..." interface pieces, the nine-sliced ones listed by NineSlices() (of UiArtist);
-// - "game/..." mini-game art (of GameArtist).
+// - "game/..." mini-game art (of GameArtist);
+// - "casino/..." the casino story's pictures and "shell/logo" (of CasinoArtist).
 class ArtLibrary {
 public:
     // Draws everything but the portraits; takes a small part of a second. A library that serves
@@ -60,7 +61,7 @@ public:
 
 private:
     // Who draws a picture: the artists draw all theirs at once, the portraits one by one.
-    enum class Artist { Cards, Icons, Portraits, Pictures, Ui, Game };
+    enum class Artist { Cards, Icons, Portraits, Pictures, Ui, Game, Casino };
     struct Entry {
         ArtPiece piece;
         Artist artist = Artist::Cards;

@@ -25,7 +25,7 @@ Rgba Bitmap::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return Rgba{0, 0, 0, 0};
     }
-    const std::uint8_t* p = Row(y) + x * 4;
+    const std::uint8_t* p = Row(y) + x * kBytesPerPixel;
     return Rgba{p[0], p[1], p[2], p[3]};
 }
 
@@ -33,7 +33,7 @@ void Bitmap::Set(int x, int y, Rgba colour) {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
-    std::uint8_t* p = Row(y) + x * 4;
+    std::uint8_t* p = Row(y) + x * kBytesPerPixel;
     p[0] = colour.r;
     p[1] = colour.g;
     p[2] = colour.b;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace app {
 // is what SDL's RGBA32 surfaces expect.
 class Bitmap {
 public:
+    // A pixel's offset from the start of its row is x * kBytesPerPixel, worked out in the
+    // pointer's own width.
+    static constexpr std::ptrdiff_t kBytesPerPixel = 4;
+
     Bitmap() = default;
     // Negative sizes count as 0.
     Bitmap(int width, int height, Rgba fill = Rgba{0, 0, 0, 0});

@@ -94,10 +94,11 @@ void PaintDistance(Bitmap& target, int left, int top, int right, int bottom, con
         }
         const auto blend = [&](int x, float coverage) {
             if (isSolid) {
-                BlendPixel(pixels + x * 4, solid, solidAlpha * coverage);
+                BlendPixel(pixels + x * Bitmap::kBytesPerPixel, solid, solidAlpha * coverage);
             } else {
                 const Rgba colour = span[x - left];
-                BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * coverage);
+                BlendPixel(pixels + x * Bitmap::kBytesPerPixel, colour,
+                           colour.a * (1.0f / 255.0f) * coverage);
             }
         };
         int x = left;
@@ -137,7 +138,7 @@ void KeepDistance(Bitmap& target, int left, int top, int right, int bottom, Dist
             if (d > -0.5f) {
                 const float keep = std::clamp(0.5f - d, 0.0f, 1.0f);
                 for (int px = x; px < (d >= 0.5f ? end : x + 1); ++px) {
-                    std::uint8_t& alpha = pixels[px * 4 + 3];
+                    std::uint8_t& alpha = pixels[px * Bitmap::kBytesPerPixel + 3];
                     alpha = static_cast<std::uint8_t>(alpha * keep + 0.5f);
                 }
             }
@@ -206,7 +207,7 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
         if (isSolid) {
             for (int x = start; x < end; ++x) {
                 if (row[x] > 0.0f) {
-                    BlendPixel(pixels + x * 4, solid, solidAlpha * row[x]);
+                    BlendPixel(pixels + x * Bitmap::kBytesPerPixel, solid, solidAlpha * row[x]);
                 }
             }
             continue;
@@ -226,7 +227,8 @@ void Painter::Composite(const Mask& coverage, const Paint& paint) {
         paint.Span(first, y, last - first + 1, span.data());
         for (int x = first; x <= last; ++x) {
             const Rgba colour = span[x - first];
-            BlendPixel(pixels + x * 4, colour, colour.a * (1.0f / 255.0f) * row[x]);
+            BlendPixel(pixels + x * Bitmap::kBytesPerPixel, colour,
+                       colour.a * (1.0f / 255.0f) * row[x]);
         }
     }
 }
@@ -268,7 +270,8 @@ void Painter::FillRect(float x, float y, float width, float height, const Paint&
                 coverage *= rightCoverage;
             }
             const Rgba colour = this->span[px - x0];
-            BlendPixel(pixels + px * 4, colour, colour.a * (1.0f / 255.0f) * coverage);
+            BlendPixel(pixels + px * Bitmap::kBytesPerPixel, colour,
+                       colour.a * (1.0f / 255.0f) * coverage);
         }
     }
 }
@@ -528,7 +531,7 @@ void Painter::AddNoise(float x, float y, float width, float height, float amount
         const float* values =
             noise.data() + static_cast<std::size_t>(py - mask.Top()) * mask.Width();
         for (int px = mask.Left(); px < mask.Left() + mask.Width(); ++px) {
-            std::uint8_t* p = pixels + px * 4;
+            std::uint8_t* p = pixels + px * Bitmap::kBytesPerPixel;
             if (p[3] == 0) {
                 continue;
             }
@@ -546,7 +549,7 @@ void Painter::MultiplyAlpha(const Mask& coverage, bool isInverted) {
         const float* row = coverage.Row(y - coverage.Top());
         std::uint8_t* pixels = target.Row(y);
         for (int x = 0; x < coverage.Width(); ++x) {
-            std::uint8_t* p = pixels + (coverage.Left() + x) * 4 + 3;
+            std::uint8_t* p = pixels + (coverage.Left() + x) * Bitmap::kBytesPerPixel + 3;
             const float keep = isInverted ? 1.0f - row[x] : row[x];
             if (keep < 1.0f) {
                 *p = ToByte(*p * keep);
@@ -603,8 +606,9 @@ void Painter::Blit(const Bitmap& source, int x, int y, float opacity) {
         const std::uint8_t* from = source.Row(py - y);
         std::uint8_t* to = target.Row(py);
         for (int px = x0; px < x1; ++px) {
-            const std::uint8_t* s = from + (px - x) * 4;
-            BlendPixel(to + px * 4, Rgba{s[0], s[1], s[2], s[3]}, s[3] * (1.0f / 255.0f) * opacity);
+            const std::uint8_t* s = from + (px - x) * Bitmap::kBytesPerPixel;
+            BlendPixel(to + px * Bitmap::kBytesPerPixel, Rgba{s[0], s[1], s[2], s[3]},
+                       s[3] * (1.0f / 255.0f) * opacity);
         }
     }
 }

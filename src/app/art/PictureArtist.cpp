@@ -105,6 +105,7 @@ void Crash(Painter& painter) {
     const std::vector<Point> fall = {{24, 60},  {70, 78},   {96, 66},   {140, 104},
                                      {168, 92}, {214, 136}, {238, 126}, {280, 160}};
     std::vector<Point> shadow;
+    shadow.reserve(fall.size());
     for (Point p : fall) {
         shadow.push_back(Point{p.x, p.y + 5});
     }

@@ -76,7 +76,8 @@ int GeometryBatch::AddVertex(SDL_FPoint position, SDL_Color colour, SDL_FPoint u
 void GeometryBatch::AddTriangle(int a, int b, int c) {
     // A game-made shape (a VertexWidget) may hold NaN; SDL must never see it.
     for (int i : {a, b, c}) {
-        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(runStart_ + i)].position;
+        const int at = runStart_ + i;
+        const SDL_FPoint& p = vertices_[static_cast<std::size_t>(at)].position;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             return;
         }

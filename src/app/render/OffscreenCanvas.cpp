@@ -55,7 +55,7 @@ Rgba OffscreenCanvas::PixelAt(int x, int y) const {
     }
     const auto* row = static_cast<const Uint8*>(surface_->pixels) +
                       static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-    const Uint8* p = row + x * 4;
+    const Uint8* p = row + static_cast<std::ptrdiff_t>(x) * 4;
     return Rgba{p[0], p[1], p[2], p[3]};
 }
 

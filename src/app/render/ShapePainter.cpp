@@ -162,7 +162,7 @@ std::vector<Vec2> ShapePainter::RoundedRectPath(const Rect& rect, float radius,
     const Vec2 centres[4] = {
         {hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
     std::vector<Vec2> path;
-    path.reserve(4 * (steps + 1));
+    path.reserve(4 * static_cast<std::size_t>(steps + 1));
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(corner);
         for (int i = 0; i <= steps; ++i) {

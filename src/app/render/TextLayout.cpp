@@ -201,8 +201,9 @@ TextLayout::Result TextLayout::Fit(const TextRequest& request) {
     }
     lines = request.wrap ? Wrap(font, request.text, request.boxWidth) : SplitLines(request.text);
     const int skip = std::max(1, TTF_FontLineSkip(font));
-    const std::size_t room =
-        static_cast<std::size_t>(1 + (request.boxHeight - TTF_FontHeight(font)) / skip);
+    // At least one line: the font's height fits the box.
+    const int fitting = 1 + (request.boxHeight - TTF_FontHeight(font)) / skip;
+    const auto room = static_cast<std::size_t>(fitting);
     if (lines.size() > room) {
         lines.resize(room);
         lines.back() = Ellipsise(font, lines.back(), request.boxWidth, true);

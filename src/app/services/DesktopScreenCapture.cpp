@@ -40,7 +40,7 @@ std::string DesktopScreenCapture::CapturePng(const std::string& fileName) {
         Say("The cache folder " + cacheFolder_ + " could not be made: " + ec.message() + ".");
         return "";
     }
-    const std::string path = (std::filesystem::path(cacheFolder_) / fileName).string();
+    std::string path = (std::filesystem::path(cacheFolder_) / fileName).string();
     if (isFrameDrawn_) {
         Write(path);
     } else {

@@ -12,7 +12,7 @@ std::string DesktopServices::FolderUnder(const std::string& dataFolder, const ch
     return (base / name).string();
 }
 
-DesktopServices::DesktopServices(const std::string& dataFolder, LogSink log)
+DesktopServices::DesktopServices(const std::string& dataFolder, const LogSink& log)
     : urlOpener(log),
       shareSheet(FolderUnder(dataFolder, "shared"), log),
       screenCapture(FolderUnder(dataFolder, "cache"), log) {}
@@ -23,6 +23,7 @@ engine::Services DesktopServices::Wire(const engine::Services& base) {
     out.shareSheet = &shareSheet;
     out.clock = &clock;
     out.screenCapture = &screenCapture;
+    out.clipboard = &clipboard;
     return out;
 }
 

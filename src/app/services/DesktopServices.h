@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/services/DesktopClipboard.h"
 #include "app/services/DesktopLocalClock.h"
 #include "app/services/DesktopScreenCapture.h"
 #include "app/services/DesktopShareSheet.h"
@@ -18,7 +19,7 @@ class DesktopServices {
 public:
     using LogSink = std::function<void(const std::string&)>;
 
-    explicit DesktopServices(const std::string& dataFolder, LogSink log = {});
+    explicit DesktopServices(const std::string& dataFolder, const LogSink& log = {});
 
     // The services for the runtime: these four, with the advert service given (the game has
     // no advert network on the desktop yet, so the app passes the test one).
@@ -28,6 +29,7 @@ public:
     DesktopShareSheet shareSheet;
     DesktopLocalClock clock;
     DesktopScreenCapture screenCapture;
+    DesktopClipboard clipboard;
 
 private:
     static std::string FolderUnder(const std::string& dataFolder, const char* name);

@@ -99,8 +99,9 @@ float MusicComposer::BeatSeconds() const {
 }
 
 float MusicComposer::EighthAt(int bar, int eighth) const {
-    const float beat =
-        static_cast<float>(bar * kBeatsPerBar + eighth / 2) + (eighth % 2 == 1 ? plan.swing : 0.0f);
+    // Two eighths to the beat; the second of each pair comes late by the swing.
+    const int wholeBeats = bar * kBeatsPerBar + eighth / 2;
+    const float beat = static_cast<float>(wholeBeats) + (eighth % 2 == 1 ? plan.swing : 0.0f);
     return beat * BeatSeconds();
 }
 

@@ -380,6 +380,7 @@ std::vector<std::string> SoundLibrary::EffectNames() {
 
 std::vector<std::string> SoundLibrary::MusicNames() {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(MusicComposer::TrackCount()));
     for (int track = 0; track < MusicComposer::TrackCount(); ++track) {
         names.push_back("music/" + std::to_string(track));
     }
@@ -446,6 +447,7 @@ bool SoundLibrary::IsMusicBuilt() const {
 
 std::vector<Clip> SoundLibrary::ComposeMusic() {
     std::vector<Clip> tracks;
+    tracks.reserve(static_cast<std::size_t>(MusicComposer::TrackCount()));
     for (int track = 0; track < MusicComposer::TrackCount(); ++track) {
         tracks.push_back(MusicComposer(MusicComposer::PlanFor(track)).Compose());
     }

@@ -8,6 +8,11 @@ namespace app {
 
 namespace {
 
+// Where a frame's left sample sits in the interleaved buffer; its right sample follows.
+std::size_t LeftOf(std::int64_t frame) {
+    return static_cast<std::size_t>(frame) * Clip::kChannels;
+}
+
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kRate = static_cast<float>(Clip::kSampleRate);
 
@@ -154,8 +159,9 @@ void DrawTone(const ToneRun& run, const float* sine, float* samples, int frames,
             if (index < 0) {
                 count = std::min(count, -index);
             }
-            float* out = samples + 2 * index;
+            // Before the buffer (a tone started early) the wave runs on but writes nowhere.
             const bool isWriting = index >= 0;
+            float* out = isWriting ? samples + LeftOf(index) : nullptr;
             for (int i = 0; i < count; ++i) {
                 // Vibrato is far slower than the pitch, so it is worked out every few samples.
                 if (run.vibratoDepth != 0.0f && ((drawn + i) & 15) == 0) {
@@ -186,8 +192,8 @@ void DrawTone(const ToneRun& run, const float* sine, float* samples, int frames,
                 }
                 if (isWriting) {
                     const float level = value * (stage.base + stage.scale * x * x);
-                    out[2 * i] += level * run.leftGain;
-                    out[2 * i + 1] += level * run.rightGain;
+                    out[LeftOf(i)] += level * run.leftGain;
+                    out[LeftOf(i) + 1] += level * run.rightGain;
                 }
                 x += stage.slope;
             }
@@ -289,8 +295,8 @@ void Synth::Mix(const Synth& other, float gain, float atSeconds) {
             index -= frames;
         }
         if (index >= 0) {
-            samples[2 * index] += gain * other.samples[2 * i];
-            samples[2 * index + 1] += gain * other.samples[2 * i + 1];
+            samples[LeftOf(index)] += gain * other.samples[LeftOf(i)];
+            samples[LeftOf(index) + 1] += gain * other.samples[LeftOf(i) + 1];
         }
     }
 }
@@ -307,13 +313,13 @@ void Synth::LowPass(float cutoffHz) {
     float right2 = 0.0f;
     auto run = [&](int from, bool isWriting) {
         for (int i = from; i < frames; ++i) {
-            left1 = keep * left1 + k * samples[2 * i];
-            right1 = keep * right1 + k * samples[2 * i + 1];
+            left1 = keep * left1 + k * samples[LeftOf(i)];
+            right1 = keep * right1 + k * samples[LeftOf(i) + 1];
             left2 = keep * left2 + k * left1;
             right2 = keep * right2 + k * right1;
             if (isWriting) {
-                samples[2 * i] = left2;
-                samples[2 * i + 1] = right2;
+                samples[LeftOf(i)] = left2;
+                samples[LeftOf(i) + 1] = right2;
             }
         }
     };
@@ -333,7 +339,7 @@ void Synth::Echo(float delaySeconds, float feedback, int repeats) {
     float gain = 1.0f;
     for (int repeat = 1; repeat <= repeats; ++repeat) {
         gain *= feedback;
-        const int swap = repeat % 2;
+        const std::size_t swap = repeat % 2 == 0 ? 0 : 1;
         const std::int64_t offset = static_cast<std::int64_t>(delay) * repeat;
         for (int i = 0; i < frames; ++i) {
             std::int64_t source = i - offset;
@@ -343,8 +349,8 @@ void Synth::Echo(float delaySeconds, float feedback, int repeats) {
                 }
                 source = ((source % frames) + frames) % frames;
             }
-            samples[2 * i] += gain * dry[2 * source + swap];
-            samples[2 * i + 1] += gain * dry[2 * source + 1 - swap];
+            samples[LeftOf(i)] += gain * dry[LeftOf(source) + swap];
+            samples[LeftOf(i) + 1] += gain * dry[LeftOf(source) + 1 - swap];
         }
     }
 }

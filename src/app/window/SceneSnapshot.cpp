@@ -24,6 +24,13 @@ bool SceneSnapshot::Save(engine::Scene& scene, const std::string& path, std::str
         error = "a screenshot needs a file name, e.g. \"screenshot build/screenshots/menu.png\"";
         return false;
     }
+    // The screen scripts name their shots "@OUT@/NAME.png" for tools/screenshots.sh to fill in;
+    // run as they are, they would leave a folder called @OUT@ wherever the game was started.
+    if (path.find(kUnfilledFolder) != std::string::npos) {
+        error = "the path \"" + path + "\" still holds the placeholder " + kUnfilledFolder +
+                ": run the script through tools/screenshots.sh BINARY OUTDIR, which fills it in";
+        return false;
+    }
     if (!canvas_) {
         art_ = std::make_unique<ArtLibrary>();
         fonts_ = std::make_unique<FontLibrary>();

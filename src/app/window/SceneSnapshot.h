@@ -23,6 +23,10 @@ public:
     SceneSnapshot(const SceneSnapshot&) = delete;
     SceneSnapshot& operator=(const SceneSnapshot&) = delete;
 
+    // The placeholder the screen scripts write for the output folder. A path still holding it
+    // is refused.
+    static constexpr const char* kUnfilledFolder = "@OUT@";
+
     // Draws the scene and writes it to path (making its folder); false with a message.
     bool Save(engine::Scene& scene, const std::string& path, std::string& error);
 

@@ -115,6 +115,7 @@ bool WindowApp::Open(std::string& error) {
     }
     StopSignal::Install();
 
+    fullscreenPreference_ = engine::DisplayPreferences::IsFullscreen(runtime_.Preferences());
     if (!OpenAtRememberedPlace(SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         error = std::string("The window could not be opened: ") + SDL_GetError() + "." +
                 NoDisplayHint();
@@ -184,6 +185,7 @@ bool WindowApp::RunOneFrame() {
         isDone_ = true;
         return false;
     }
+    FollowFullscreenPreference();
     if (isMinimised_) {
         // Nothing is shown, so nothing is stepped: the game is paused until it comes back.
         SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
@@ -560,13 +562,30 @@ void WindowApp::SaveWindowPlace() {
 }
 
 void WindowApp::ToggleFullscreen() {
-    TrackWindowedPlace();
     const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SetFullscreen(!isFullscreen);
+}
+
+void WindowApp::SetFullscreen(bool isOn) {
+    TrackWindowedPlace();
+    if (SDL_SetWindowFullscreen(window_, isOn ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Say(std::string("Full screen could not be switched: ") + SDL_GetError() + ".");
-        return;
     }
+    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    // Remembered at once, so the settings panel shows it and the next start opens the same way.
+    engine::DisplayPreferences::SetFullscreen(runtime_.Preferences(), isFullscreen);
+    fullscreenPreference_ = isFullscreen;
     SyncScreenSize();
+}
+
+// The settings panel switches full screen through the preference; a change of it since the
+// last frame is followed. The place the window opened in (--windowed for one run) is left alone
+// until the player asks.
+void WindowApp::FollowFullscreenPreference() {
+    const bool wanted = engine::DisplayPreferences::IsFullscreen(runtime_.Preferences());
+    if (wanted != fullscreenPreference_) {
+        SetFullscreen(wanted);
+    }
 }
 
 void WindowApp::TakeScreenshot() {

@@ -82,6 +82,8 @@ private:
     void TrackWindowedPlace();
     void SaveWindowPlace();
     void ToggleFullscreen();
+    void SetFullscreen(bool isOn);
+    void FollowFullscreenPreference();
     void TakeScreenshot();
     void ShowNote(const std::string& text);
 
@@ -117,6 +119,8 @@ private:
     bool isDone_ = false;
 
     engine::WindowPlace windowed_;  // the last place while neither full screen nor maximised
+    // The preference "windowFullscreen" as the window last followed or wrote it.
+    bool fullscreenPreference_ = false;
     bool isScreenshotAsked_ = false;
     std::string note_;
     std::uint64_t noteShownAt_ = 0;  // SDL ticks, ms

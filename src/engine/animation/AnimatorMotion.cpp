@@ -135,6 +135,9 @@ void AnimatorMotion::Prime() {
         from_ = openness_;
         target_ = openness_;
     }
+    if (!isPrimed_ && kind == MotionKind::Flip) {
+        isShowingBack_ = startsShowingBack;
+    }
     isPrimed_ = true;
 }
 

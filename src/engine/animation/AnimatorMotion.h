@@ -41,6 +41,8 @@ public:
     float duration = 0.3f;  // seconds for a full open, close, flip or pulse
     bool opensOnActivate = true;
     bool startsOpen = false;
+    // Flip: the entity starts showing its back (a card dealt face down).
+    bool startsShowingBack = false;
     Vec2 closedOffset{0.0f, -1080.0f};  // Slide: where the closed entity sits, canvas units
     float pulseScale = 1.18f;           // Pulse: the peak size
     // Flip: the names of the two child entities that hold each face; the renderer shows the

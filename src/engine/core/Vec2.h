@@ -44,7 +44,8 @@ struct Colour {
 
     constexpr bool operator==(const Colour&) const = default;
     static constexpr Colour Rgb(int r8, int g8, int b8, float alpha = 1.0f) {
-        return {r8 / 255.0f, g8 / 255.0f, b8 / 255.0f, alpha};
+        return {static_cast<float>(r8) / 255.0f, static_cast<float>(g8) / 255.0f,
+                static_cast<float>(b8) / 255.0f, alpha};
     }
 };
 

@@ -191,10 +191,11 @@ void FocusNavigator::OnUpdate() {
     if (const Key arrow = ArrowThisFrame(input); arrow != Key::None) {
         const FocusDirection direction = DirectionOf(arrow);
         const Focusable* before = focused_.Get();
-        // A key held down answers once: only a fresh press reaches an entity's own arrows.
-        if (before && before->onArrow && input.GetKeyDown(arrow) && before->onArrow(direction)) {
-            input.ConsumeKey(arrow);
-        } else if (AdjustFocusedControl(direction)) {
+        // A key held down answers once: only a fresh press reaches an entity's own arrows; then
+        // the focused control (a slider steps) has it.
+        const bool isAnswered =
+            before && before->onArrow && input.GetKeyDown(arrow) && before->onArrow(direction);
+        if (isAnswered || AdjustFocusedControl(direction)) {
             input.ConsumeKey(arrow);
         } else {
             FocusToward(direction);

@@ -6,6 +6,19 @@ namespace engine {
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 
+void PhysicsWorld::PrepareForThreads() {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    b2Body* a = world.CreateBody(&def);
+    b2Body* b = world.CreateBody(&def);
+    b2CircleShape circle;
+    circle.m_radius = 1.0f;
+    a->CreateFixture(&circle, 1.0f);
+    b->CreateFixture(&circle, 1.0f);
+    world.Step(kFixedStep, 1, 1);
+}
+
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Step(Scene& scene, float dt) {

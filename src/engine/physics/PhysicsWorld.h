@@ -30,6 +30,10 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The physics library fills a table shared by every world the first time two shapes touch;
+    // a program that steps worlds on several threads calls this once before it starts them.
+    static void PrepareForThreads();
+
     // Runs as many fixed steps as the frame time has paid for (possibly none).
     void Step(Scene& scene, float dt);
 

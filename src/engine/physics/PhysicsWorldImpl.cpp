@@ -38,7 +38,9 @@ bool WantsSimulation(const Rigidbody& rigidbody) {
 }
 
 PhysicsWorld::Impl::Part* PartOf(b2Fixture* fixture) {
-    return reinterpret_cast<PhysicsWorld::Impl::Part*>(fixture->GetUserData().pointer);
+    // Box2D keeps a fixture's user data as an integer wide enough for a pointer.
+    return reinterpret_cast<PhysicsWorld::Impl::Part*>(  // NOLINT(performance-no-int-to-ptr)
+        fixture->GetUserData().pointer);
 }
 
 Rigidbody* OwnerOf(const Collider& collider) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 // Every random draw of the game goes through here. Integer ranges exclude their upper end;
@@ -14,6 +16,11 @@ public:
     // An "int draw a..b": both ends included.
     int RangeInclusive(int a, int b) { return Range(a, b + 1); }
     float Value() { return Range(0.0f, 1.0f); }
+    // A place in a list of `count` entries, drawn as the int range 0..count-1 (0 for an empty
+    // list, which the caller must not index).
+    std::size_t Index(std::size_t count) {
+        return static_cast<std::size_t>(Range(0, static_cast<int>(count)));
+    }
 };
 
 }  // namespace engine

@@ -58,6 +58,14 @@ public:
     virtual std::string CapturePng(const std::string& fileName) = 0;
 };
 
+// The system clipboard.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // False when the text could not be put on the clipboard.
+    virtual bool SetText(const std::string& text) = 0;
+};
+
 // The platform services the game reaches through the scene. Each pointer is set by the app
 // (desktop implementations) or by a test (recording implementations); none is owned here.
 class Services {
@@ -67,7 +75,11 @@ public:
     AdvertService* adverts = nullptr;
     LocalClock* clock = nullptr;
     ScreenCapture* screenCapture = nullptr;
+    Clipboard* clipboard = nullptr;
     std::string appIdentifier = "uk.capstake.game";
+    // The run code of the game being played (game::RunCode), set by the app; empty when the
+    // game's seed is not known.
+    std::string runCode;
 };
 
 }  // namespace engine

@@ -68,12 +68,18 @@ std::string TestScreenCapture::CapturePng(const std::string& fileName) {
     return "/tmp/" + fileName;
 }
 
+bool TestClipboard::SetText(const std::string& text) {
+    texts.push_back(text);
+    return true;
+}
+
 TestServices::TestServices() {
     services.urlOpener = &urlOpener;
     services.shareSheet = &shareSheet;
     services.adverts = &adverts;
     services.clock = &clock;
     services.screenCapture = &screenCapture;
+    services.clipboard = &clipboard;
 }
 
 }  // namespace engine

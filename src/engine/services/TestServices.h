@@ -59,6 +59,12 @@ public:
     std::vector<std::string> captured;
 };
 
+class TestClipboard : public Clipboard {
+public:
+    bool SetText(const std::string& text) override;
+    std::vector<std::string> texts;
+};
+
 // One of each, wired into a Services value.
 class TestServices {
 public:
@@ -68,6 +74,7 @@ public:
     TestAdvertService adverts;
     TestLocalClock clock;
     TestScreenCapture screenCapture;
+    TestClipboard clipboard;
     Services services;
 };
 

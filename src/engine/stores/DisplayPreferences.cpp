@@ -29,6 +29,14 @@ float DisplayPreferences::TextScale(const PreferenceStore& preferences) {
     return IsLargerText(preferences) ? kLargerTextScale : 1.0f;
 }
 
+bool DisplayPreferences::IsFullscreen(const PreferenceStore& preferences) {
+    return preferences.GetInt(kWindowFullscreen, 0) != 0;
+}
+
+void DisplayPreferences::SetFullscreen(PreferenceStore& preferences, bool isOn) {
+    preferences.SetInt(kWindowFullscreen, isOn ? 1 : 0);
+}
+
 bool DisplayPreferences::LoadWindowPlace(const PreferenceStore& preferences, WindowPlace& place) {
     if (!preferences.HasKey(kWindowWidth) || !preferences.HasKey(kWindowHeight)) {
         return false;

@@ -31,6 +31,11 @@ public:
     // 1 for the normal text, kLargerTextScale for the larger.
     static float TextScale(const PreferenceStore& preferences);
 
+    // Whether the window is (or is to be) full screen. The settings panel's switch sets it and
+    // the window follows at its next frame; the window writes it back when F11 switches it.
+    static bool IsFullscreen(const PreferenceStore& preferences);
+    static void SetFullscreen(PreferenceStore& preferences, bool isOn);
+
     // False (and `place` untouched) when no window place has been stored yet or the stored one
     // cannot be used (a size below the window's minimum).
     static bool LoadWindowPlace(const PreferenceStore& preferences, WindowPlace& place);

@@ -247,14 +247,13 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
     return out;
 }
 
-void SaveStore::ReportOutOfRange(const std::string& key) {
+void SaveStore::ReportOutOfRange(const std::string& key) const {
     file_->ReportOnce(
         "out of range", key,
         "The value \"" + key + "\" is beyond what the game can use; the starting value is used.");
 }
 
-void SaveStore::ReportOnce(const std::string& topic, const std::string& key,
-                           std::string message) {
+void SaveStore::ReportOnce(const std::string& topic, const std::string& key, std::string message) {
     file_->ReportOnce(topic, key, std::move(message));
 }
 

@@ -53,7 +53,7 @@ public:
 
     // Says, once per key, that a stored value lies outside what the game can use (a turn count
     // at the integer maximum) and so was not taken.
-    void ReportOutOfRange(const std::string& key);
+    void ReportOutOfRange(const std::string& key) const;
     // Adds a message for the player the first time topic and key come together.
     void ReportOnce(const std::string& topic, const std::string& key, std::string message);
 

@@ -187,7 +187,8 @@ std::string ParseProblem(const std::string& text) {
            where;
 }
 
-struct ReadResult {
+// The analysis takes the JSON value's move for one that throws; it is noexcept.
+struct ReadResult {  // NOLINT(bugprone-exception-escape)
     // Unreachable: the file's place cannot even be looked at (a folder without permission, a
     // path through a regular file).
     enum class State { Missing, Good, Damaged, Unreachable };
@@ -261,7 +262,7 @@ ReadResult ReadStore(const std::string& path) {
 std::string MoveAside(const std::string& path, std::string& reason) {
     std::error_code ec;
     for (int n = 1; n < 10000; ++n) {
-        const std::string target = path + ".damaged-" + std::to_string(n);
+        std::string target = path + ".damaged-" + std::to_string(n);
         if (fs::exists(target, ec)) {
             continue;
         }

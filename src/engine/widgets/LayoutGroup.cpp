@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+// The length of `count` cells of `cell` each with `spacing` between neighbours.
+float Span(std::size_t count, float cell, float spacing) {
+    const auto n = static_cast<float>(count);
+    return n * cell + (n - 1.0f) * spacing;
+}
+}  // namespace
+
 void LayoutGroup::Arrange() {
     std::vector<Entity*> items;
     for (const auto& child : GetEntity().Children()) {
@@ -18,14 +26,16 @@ void LayoutGroup::Arrange() {
         return;
     }
     if (direction == LayoutDirection::Grid) {
-        const int cols = std::max(1, columns);
-        const int rows = (static_cast<int>(items.size()) + cols - 1) / cols;
-        const int usedCols = std::min(cols, static_cast<int>(items.size()));
-        const float width = usedCols * cellSize.x + (usedCols - 1) * spacing;
-        const float height = rows * cellSize.y + (rows - 1) * spacing;
+        const std::size_t cols = static_cast<std::size_t>(std::max(1, columns));
+        const std::size_t rows = (items.size() + cols - 1) / cols;
+        const std::size_t usedCols = std::min(cols, items.size());
+        const float width = Span(usedCols, cellSize.x, spacing);
+        const float height = Span(rows, cellSize.y, spacing);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const int c = static_cast<int>(i) % cols;
-            const int r = static_cast<int>(i) / cols;
+            const std::size_t column = i % cols;
+            const std::size_t row = i / cols;
+            const auto c = static_cast<float>(column);
+            const auto r = static_cast<float>(row);
             items[i]->localPosition = {-width * 0.5f + cellSize.x * (c + 0.5f) + spacing * c,
                                        height * 0.5f - cellSize.y * (r + 0.5f) - spacing * r};
         }

@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 std::size_t Utf8Length(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char ch : s) {
-        if ((ch & 0xC0) != 0x80) {
+    for (const char ch : s) {
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
             ++n;
         }
     }

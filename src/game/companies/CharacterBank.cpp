@@ -73,7 +73,7 @@ std::string DrawFrom(engine::RandomSource& random, const std::vector<std::string
     if (pool.empty()) {
         return "";
     }
-    return pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size())))];
+    return pool[random.Index(pool.size())];
 }
 
 // One index is drawn over the young-white list and used in whichever list the founder's age and

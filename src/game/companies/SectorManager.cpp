@@ -57,8 +57,7 @@ std::string SectorManager::PickSector() {
     if (sectors.empty()) {
         return "";
     }
-    const int i = GetScene().Random().Range(0, static_cast<int>(sectors.size()));
-    GO_Sector* s = SectorOf(sectors[static_cast<std::size_t>(i)]);
+    GO_Sector* s = SectorOf(sectors[GetScene().Random().Index(sectors.size())]);
     return s ? s->sectorName : std::string();
 }
 

@@ -249,7 +249,8 @@ void Startup::ProgressTime() {
         companyTeam->ProgressTurn();
     }
     if (turnsLeft >= 1) {
-        productModifier = static_cast<float>(3 * (productFit / 10));
+        const int fitTens = productFit / 10;  // each whole ten of product fit is worth 3
+        productModifier = static_cast<float>(3 * fitTens);
         modMax = productModifier + static_cast<float>(diversityRating) + marketMod +
                  (isAccelerated ? 3.0f : 0.0f) + (isBeginnersLuck ? 3.0f : 0.0f) +
                  (isMarketExpert ? 3.0f : 0.0f);

@@ -111,6 +111,7 @@ void LoadNamedLists(const engine::DataNode& section, const std::string& where,
 
 std::vector<std::string> StageNames() {
     std::vector<std::string> names;
+    names.reserve(ContentLibrary::storyStageCount);
     for (int stage = 0; stage < ContentLibrary::storyStageCount; ++stage) {
         names.push_back("stage" + std::to_string(stage));
     }
@@ -119,6 +120,7 @@ std::vector<std::string> StageNames() {
 
 std::vector<std::string> HeadlineNames() {
     std::vector<std::string> names;
+    names.reserve(ContentLibrary::headlineListCount);
     for (int list = 0; list < ContentLibrary::headlineListCount; ++list) {
         names.push_back(ContentLibrary::HeadlineListName(static_cast<Headline>(list)));
     }
@@ -127,6 +129,7 @@ std::vector<std::string> HeadlineNames() {
 
 std::vector<std::string> AdvisorNames() {
     std::vector<std::string> names;
+    names.reserve(ContentLibrary::advisorListCount);
     for (int list = 0; list < ContentLibrary::advisorListCount; ++list) {
         names.push_back(ContentLibrary::AdvisorListName(static_cast<Advisor>(list)));
     }
@@ -269,6 +272,7 @@ ContentLibrary ContentLoader::LoadFolder(const std::string& dir, ContentReport& 
     // Name order, so that lists split over files always come out the same way.
     std::sort(paths.begin(), paths.end());
     std::vector<engine::DataDocument> documents;
+    documents.reserve(paths.size());
     for (const std::string& path : paths) {
         documents.push_back(engine::DataDocument::LoadFile(path));
     }

@@ -390,7 +390,11 @@ engine::Routine GameLogic::DealingPitch(int pos) {
 }
 
 void GameLogic::DealPitch(int pos) {
-    if (pos < 0 || pos >= static_cast<int>(pitchCardPos.size()) || pitchCardPos[pos] == nullptr) {
+    if (pos < 0 || pos >= static_cast<int>(pitchCardPos.size())) {
+        return;
+    }
+    engine::Entity* slot = pitchCardPos[static_cast<std::size_t>(pos)];
+    if (slot == nullptr) {
         return;
     }
     // A long game can deal every record; the table keeps filling from the full list, less the
@@ -403,19 +407,18 @@ void GameLogic::DealPitch(int pos) {
         return;
     }
     engine::Scene& scene = GetScene();
-    const int k = scene.Random().Range(0, static_cast<int>(pitches.size()));
+    const std::size_t k = scene.Random().Index(pitches.size());
     engine::Entity& card = scene.Instantiate(companyCard, dealPos);
-    engine::Entity& slot = *pitchCardPos[pos];
-    engine::Entity& company = scene.Instantiate(objToSpawn, &slot);
+    engine::Entity& company = scene.Instantiate(objToSpawn, slot);
     if (Startup* startup = company.GetComponent<Startup>()) {
         startup->SetStartupInfo(pitches[k]);
     }
     CardLogic* cardLogic = card.GetComponent<CardLogic>();
     if (cardLogic != nullptr) {
-        cardLogic->AddPitch(company, slot.Position());
+        cardLogic->AddPitch(company, slot->Position());
     }
     company.SetParent(&card);
-    pitches.erase(pitches.begin() + k);
+    pitches.erase(pitches.begin() + static_cast<std::ptrdiff_t>(k));
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
     }
@@ -433,7 +436,11 @@ engine::Routine GameLogic::DealingRejectedPitches() {
 }
 
 void GameLogic::DealRejectedPitch(int i) {
-    if (i < 0 || i >= static_cast<int>(pitchCardPos.size()) || pitchCardPos[i] == nullptr) {
+    if (i < 0 || i >= static_cast<int>(pitchCardPos.size())) {
+        return;
+    }
+    engine::Entity* slot = pitchCardPos[static_cast<std::size_t>(i)];
+    if (slot == nullptr) {
         return;
     }
     engine::DropDead(rejectedPitches);
@@ -441,15 +448,15 @@ void GameLogic::DealRejectedPitch(int i) {
         return;
     }
     engine::Scene& scene = GetScene();
-    const int k = scene.Random().Range(0, static_cast<int>(rejectedPitches.size()));
+    const std::size_t k = scene.Random().Index(rejectedPitches.size());
     engine::Entity& card = scene.Instantiate(companyCard, dealPos);
     engine::Entity& company = *rejectedPitches[k].Get();
     company.SetParent(&card);
     CardLogic* cardLogic = card.GetComponent<CardLogic>();
     if (cardLogic != nullptr) {
-        cardLogic->AddPitch(company, pitchCardPos[i]->Position());
+        cardLogic->AddPitch(company, slot->Position());
     }
-    rejectedPitches.erase(rejectedPitches.begin() + k);
+    rejectedPitches.erase(rejectedPitches.begin() + static_cast<std::ptrdiff_t>(k));
     reofferedPitches_.push_back(company.GetHandle());
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
@@ -596,8 +603,7 @@ void GameLogic::PlayRandomCardClip() {
     // One clip needs no draw, which keeps scripted draws in tests about the game's choices.
     std::size_t pick = 0;
     if (cardDealClip.size() > 1) {
-        pick = static_cast<std::size_t>(
-            GetScene().Random().Range(0, static_cast<int>(cardDealClip.size())));
+        pick = GetScene().Random().Index(cardDealClip.size());
     }
     audio_->PlayOneShot(cardDealClip[pick], 1.0f);
 }

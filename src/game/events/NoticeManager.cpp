@@ -321,8 +321,7 @@ void NoticeManager::PlayNotices() {
         default: {
             std::string rival = "Rival";
             if (!otherfirms.empty()) {
-                rival = otherfirms[static_cast<std::size_t>(
-                    GetScene().Random().Range(0, static_cast<int>(otherfirms.size())))];
+                rival = otherfirms[GetScene().Random().Index(otherfirms.size())];
             }
             SetTexts(
                 "Dilution!", name + " has taken investment from " + rival + " Capstake.",

@@ -39,6 +39,7 @@ void StoryController::VisitFields(engine::FieldVisitor& v) {
     v.Field("story", told);
     v.Field("characterId", teller);
     std::vector<int> pools;
+    pools.reserve(static_cast<std::size_t>(stageCount));
     for (int stage = 0; stage < stageCount; ++stage) {
         pools.push_back(static_cast<int>(Pool(stage).size()));
     }

@@ -87,7 +87,9 @@ private:
     void ShowChoices(bool show);
     void ShowMarkers(bool show);
 
-    const std::vector<const SO_StoryData*> noStories_;
+    // Initialised here: a const member left to its type's defaulted constructor would delete
+    // this class's own default constructor under clang.
+    const std::vector<const SO_StoryData*> noStories_{};
 };
 
 }  // namespace game

@@ -127,6 +127,7 @@ void BasketBall::OnCollisionEnter(const engine::Collision& c) {
     }
     // A ball settling on the floor touches it again and again; only real bounces are heard.
     if (c.relativeVelocity.Length() >= quietestBounce) {
+        sfxVolume = StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume);
         audioSource->PlayOneShot(ballBounce, sfxVolume);
     }
 }

@@ -35,7 +35,7 @@ public:
     std::string ballBounce = "ball/bounce";
     // Contacts slower than this (world units per second) make no sound.
     float quietestBounce = 0.8f;
-    // Read on every activation.
+    // Read on every activation and again at every sound.
     float sfxVolume = 0.5f;
 
     // Keyboard: Enter or Space takes aim, each arrow moves the aim by keyStep towards where the

@@ -108,6 +108,8 @@ void HoopShoot::HoopScored() {
     multiplier = static_cast<float>(dunks <= 2 ? dunks : 2 * dunks);
     RefreshLabels();
     if (audioSource && !hoopScoredFX.empty()) {
+        // The effects volume as it is now: the settings may have moved it since the game began.
+        sfxVolume = StoreAccess::Read(GetScene().Preferences(), keys::sfxVolume);
         audioSource->PlayOneShot(hoopScoredFX, sfxVolume);
     }
     StartRoutine(SetHoop());

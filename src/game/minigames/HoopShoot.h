@@ -46,7 +46,7 @@ public:
     engine::Entity* notifyWindow = nullptr;
     std::string hoopScoredFX = "ball/basket";
 
-    // Read on creation.
+    // Read on creation and again at every sound.
     float sfxVolume = 0.5f;
     IPOManager* ipoManager = nullptr;
     engine::AudioSource* audioSource = nullptr;

@@ -9,7 +9,7 @@ bool StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<bool>& key,
     return saves.LoadFlag(key.name, fallback);
 }
 
-int StoreAccess::Read(engine::SaveStore& saves, const SaveKey<int>& key, int fallback) {
+int StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<int>& key, int fallback) {
     const int value = saves.LoadInt(key.name, fallback);
     if (key.Admits(value)) {
         return value;
@@ -18,7 +18,7 @@ int StoreAccess::Read(engine::SaveStore& saves, const SaveKey<int>& key, int fal
     return fallback;
 }
 
-float StoreAccess::Read(engine::SaveStore& saves, const SaveKey<float>& key, float fallback) {
+float StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<float>& key, float fallback) {
     const float value = saves.LoadFloat(key.name, fallback);
     if (key.Admits(static_cast<double>(value))) {
         return value;
@@ -67,6 +67,16 @@ std::string StoreAccess::Read(const engine::PreferenceStore& preferences,
 void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<int>& key,
                         int value) {
     preferences.SetInt(key.name, value);
+}
+
+void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<float>& key,
+                        float value) {
+    preferences.SetFloat(key.name, value);
+}
+
+void StoreAccess::Write(engine::PreferenceStore& preferences, const PreferenceKey<const char*>& key,
+                        const std::string& value) {
+    preferences.SetString(key.name, value);
 }
 
 }  // namespace game

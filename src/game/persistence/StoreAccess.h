@@ -20,8 +20,8 @@ class StoreAccess {
 public:
     static bool Read(const engine::SaveStore& saves, const SaveKey<bool>& key, bool fallback);
     // A number outside the key's range is reported and reads as the fallback.
-    static int Read(engine::SaveStore& saves, const SaveKey<int>& key, int fallback);
-    static float Read(engine::SaveStore& saves, const SaveKey<float>& key, float fallback);
+    static int Read(const engine::SaveStore& saves, const SaveKey<int>& key, int fallback);
+    static float Read(const engine::SaveStore& saves, const SaveKey<float>& key, float fallback);
     static std::optional<engine::RecordRef> Read(const engine::SaveStore& saves,
                                                  const SaveKeyFamily<engine::RecordRef>& key,
                                                  const std::string& member);
@@ -38,6 +38,10 @@ public:
                             const PreferenceKey<const char*>& key);
     static void Write(engine::PreferenceStore& preferences, const PreferenceKey<int>& key,
                       int value);
+    static void Write(engine::PreferenceStore& preferences, const PreferenceKey<float>& key,
+                      float value);
+    static void Write(engine::PreferenceStore& preferences, const PreferenceKey<const char*>& key,
+                      const std::string& value);
 };
 
 }  // namespace game

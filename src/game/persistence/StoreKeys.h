@@ -170,9 +170,19 @@ inline constexpr SaveKey<float> StatsGameCashInvested{"StatsGameCashInvested", "
 inline constexpr SaveKey<int> StatsGameExits{"StatsGameExits", "FirmStats"};
 inline constexpr SaveKey<int> StatsGameTurns{"StatsGameTurns", "FirmStats"};
 
+// The card back every card of the game shows; kept across new games.
+inline constexpr SaveKey<int> CardIndex{"CardIndex", "MenuCardBack", "0"};
+
 // Preferences: settings and the small values that survive a new game.
 inline constexpr PreferenceKey<float> sfxVolume{"sfxVolume", "the settings panel", 0.5f};
+inline constexpr PreferenceKey<float> musicVolume{"musicVolume", "the settings panel", 0.5f};
+// The story panels' volume: nothing in the game writes it.
+inline constexpr PreferenceKey<float> MainVolume{"MainVolume", "nobody: read as 0.5", 0.5f};
 inline constexpr PreferenceKey<const char*> FirmName{"FirmName", "the firm-name input", ""};
+// The player's own name, written by the menu's name input.
+inline constexpr PreferenceKey<const char*> PlayerName{"PlayerName", "the player-name input", ""};
+// 1 once a new player has been sent through the casino story.
+inline constexpr PreferenceKey<int> FirstGame{"FirstGame", "LevelLoader", 0};
 inline constexpr PreferenceKey<int> AdPresses{"AdPresses", "GameOverManager", 0};
 
 }  // namespace keys
@@ -302,12 +312,13 @@ inline constexpr StoreKeyInfo kSaveKeys[] = {
     Describe(keys::StatsGameCashInvested),
     Describe(keys::StatsGameExits),
     Describe(keys::StatsGameTurns),
+    Describe(keys::CardIndex),
 };
 
 // Every preference key above, once.
 inline constexpr StoreKeyInfo kPreferenceKeys[] = {
-    Describe(keys::sfxVolume),
-    Describe(keys::FirmName),
+    Describe(keys::sfxVolume), Describe(keys::musicVolume), Describe(keys::MainVolume),
+    Describe(keys::FirmName),  Describe(keys::PlayerName),  Describe(keys::FirstGame),
     Describe(keys::AdPresses),
 };
 

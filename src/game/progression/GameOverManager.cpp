@@ -20,6 +20,7 @@
 #include "game/persistence/StoreAccess.h"
 #include "game/progression/FirmName.h"
 #include "game/progression/FirmStats.h"
+#include "game/shell/LevelLoader.h"
 
 namespace game {
 namespace {
@@ -119,6 +120,8 @@ void GameOverManager::OnCreate() {
     portfolio = Require<Portfolio>();
     firmStats = Require<FirmStats>();
     gameLogic = Require<GameLogic>();
+    // Scenes built for the end screen alone have no scene flow; their way out is a new firm.
+    levelLoader = FindOptional<LevelLoader>();
     adPress = StoreAccess::Read(scene.Preferences(), keys::AdPresses);
     firmName = FirmName::Display(scene.Preferences());
     for (std::size_t i = 0; i < gameOverCanvas.size(); ++i) {
@@ -219,8 +222,7 @@ void GameOverManager::ShowHeadlinePage() {
         if (list->empty()) {
             return;
         }
-        const SO_Headline* record =
-            (*list)[static_cast<std::size_t>(random.Range(0, static_cast<int>(list->size())))];
+        const SO_Headline* record = (*list)[random.Index(list->size())];
         SetText(headlineText1, record->Headline1() + firmName + " " + record->Headline2());
         SetText(mainBodyText, record->MainBody());
         return;
@@ -228,8 +230,7 @@ void GameOverManager::ShowHeadlinePage() {
     if (soLose.empty()) {
         return;
     }
-    const SO_Headline* record =
-        soLose[static_cast<std::size_t>(random.Range(0, static_cast<int>(soLose.size())))];
+    const SO_Headline* record = soLose[random.Index(soLose.size())];
     SetText(headlineText1, record->Headline1());
     SetText(mainBodyText, record->MainBody() + firmName + record->MainBody2());
 }
@@ -314,6 +315,14 @@ void GameOverManager::SandBoxMode() {
 
 void GameOverManager::StartNewGame() {
     NewGame::Start(GetScene().GetRuntime(), GetScene().Name());
+}
+
+void GameOverManager::LeaveToMenu() {
+    if (!levelLoader) {
+        StartNewGame();
+        return;
+    }
+    levelLoader->LoadScene(LevelLoader::menuScene);
 }
 
 void GameOverManager::BlockCardActions() {

@@ -19,6 +19,7 @@ namespace game {
 class CharacterBank;
 class FirmStats;
 class GameLogic;
+class LevelLoader;
 class Portfolio;
 class SO_Headline;
 
@@ -112,10 +113,16 @@ public:
     void CalculateScore();
     void WatchAd();
     void SandBoxMode();
-    // The end screen's way out until the title menu exists: a new firm (NewGame).
+    // A new firm at once (NewGame), in this scene.
     void StartNewGame();
+    // The end screen's way out: the title menu, behind the scene flow's transition; a scene
+    // without the scene flow starts a new firm instead.
+    void LeaveToMenu();
     void BlockCardActions();
     void UnblockCardActions();
+
+    // The scene flow, when the scene has one (test scenes of the end screen alone do not).
+    LevelLoader* levelLoader = nullptr;
 
 protected:
     void OnCreate() override;

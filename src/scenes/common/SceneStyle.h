@@ -147,6 +147,9 @@ struct SceneStyle {
     static constexpr engine::Colour rim = engine::Colour::Rgb(0xE0, 0x46, 0x2E);
     static constexpr engine::Colour backboard = engine::Colour::Rgb(0xF4, 0xF4, 0xF0);
     static constexpr engine::Colour net = engine::Colour::Rgb(0xFF, 0xFF, 0xFF, 0.55f);
+    // The golf course's putting turf and its cups.
+    static constexpr engine::Colour fairway = engine::Colour::Rgb(0x4E, 0x9A, 0x3C);
+    static constexpr engine::Colour cup = engine::Colour::Rgb(0x1A, 0x24, 0x14);
 
     // Reference pixels (1920 x 1080).
     static constexpr float radius = 28.0f;

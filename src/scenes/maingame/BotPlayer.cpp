@@ -12,7 +12,9 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/random/SeededRandom.h"
 #include "engine/widgets/Button.h"
+#include "game/companies/PowerUps.h"
 #include "game/companies/Startup.h"
 #include "game/core/CardLogic.h"
 #include "game/core/GameLogic.h"
@@ -24,6 +26,8 @@
 #include "game/events/NotificationCard.h"
 #include "game/minigames/BasketBall.h"
 #include "game/minigames/BoardGame.h"
+#include "game/minigames/GolfDragNShoot.h"
+#include "game/minigames/GolfMiniGame.h"
 #include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/progression/GameOverManager.h"
@@ -54,6 +58,8 @@ constexpr float kRejectDrop = 3.2f;
 // than the firm has.
 constexpr float kShareMargin = 0.995f;
 constexpr float kAfterFlight = 0.5f;
+// How long a putt is left to roll before the next.
+constexpr float kPuttRollSeconds = 4.0f;
 constexpr int kMaxRepeats = 3;
 // How long a button may stay covered (by a transition screen, say) before the bot presses it by
 // name.
@@ -85,10 +91,10 @@ float ExpectedGrowth(const game::Startup& company, const game::Portfolio& portfo
                                                              : 0.0f;
     const bool isLucky = company.isBeginnersLuck ||
                          portfolio.investments < game::Portfolio::beginnersLuckInvestments;
-    const float ceiling =
-        static_cast<float>(3 * (company.productFit / 10) + company.diversityRating) + market +
-        (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
-        (company.isMarketExpert ? 3.0f : 0.0f);
+    const int fitTens = company.productFit / 10;  // each whole ten of product fit is worth 3
+    const float ceiling = static_cast<float>(3 * fitTens + company.diversityRating) + market +
+                          (company.isAccelerated ? 3.0f : 0.0f) + (isLucky ? 3.0f : 0.0f) +
+                          (company.isMarketExpert ? 3.0f : 0.0f);
     const float top = ceiling * 0.25f;
     return (std::min(0.8f, top) + std::max(0.8f, top)) * 0.5f;
 }
@@ -116,7 +122,106 @@ std::string Percent(float fraction) {
     return game::NumberFormat::Format(fraction * 100.0f, 1) + "%";
 }
 
+// A follow-on is bought when a holding has this many turns of cash or fewer.
+constexpr int kTopUpRunway = 2;
+// A top-up that left the firm half of a company or more would hand it to the board game; the
+// bot keeps below that.
+constexpr float kBoardGameStake = 0.5f;
+// The boosts the bot spends, by the panel's kinds: the exit mentor, the incubator and the market
+// expert, each once per company.
+constexpr int kExitMentor = game::PowerUps::exitKind;
+constexpr int kIncubator = game::PowerUps::incubatorKind;
+constexpr int kMarketExpert = game::PowerUps::marketKind;
+
+struct StrategyRow {
+    BotStrategy strategy;
+    const char* name;
+};
+constexpr StrategyRow kStrategies[] = {
+    {BotStrategy::NeverInvest, "never"}, {BotStrategy::InvestInEverything, "everything"},
+    {BotStrategy::Careful, "careful"},   {BotStrategy::FollowOnsAndBoosts, "follow-ons"},
+    {BotStrategy::Random, "random"},
+};
+
+struct KindRow {
+    BotPlayer::Choice::Kind kind;
+    const char* name;
+};
+constexpr KindRow kKinds[] = {
+    {BotPlayer::Choice::Kind::Invest, "invest"}, {BotPlayer::Choice::Kind::Reject, "reject"},
+    {BotPlayer::Choice::Kind::Answer, "answer"}, {BotPlayer::Choice::Kind::FollowOn, "follow-on"},
+    {BotPlayer::Choice::Kind::Boost, "boost"},   {BotPlayer::Choice::Kind::Throw, "throw"},
+};
+
 }  // namespace
+
+const char* BotPlayer::StrategyName(BotStrategy strategy) {
+    for (const StrategyRow& row : kStrategies) {
+        if (row.strategy == strategy) {
+            return row.name;
+        }
+    }
+    return "";
+}
+
+bool BotPlayer::ParseStrategy(const std::string& name, BotStrategy& strategy) {
+    for (const StrategyRow& row : kStrategies) {
+        if (name == row.name) {
+            strategy = row.strategy;
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::vector<BotStrategy>& BotPlayer::Strategies() {
+    static const std::vector<BotStrategy> all = [] {
+        std::vector<BotStrategy> list;
+        for (const StrategyRow& row : kStrategies) {
+            list.push_back(row.strategy);
+        }
+        return list;
+    }();
+    return all;
+}
+
+const char* BotPlayer::KindName(Choice::Kind kind) {
+    for (const KindRow& row : kKinds) {
+        if (row.kind == kind) {
+            return row.name;
+        }
+    }
+    return "";
+}
+
+bool BotPlayer::ParseKind(const std::string& name, Choice::Kind& kind) {
+    for (const KindRow& row : kKinds) {
+        if (name == row.name) {
+            kind = row.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+BotPlayer::BotPlayer() = default;
+BotPlayer::~BotPlayer() = default;
+
+void BotPlayer::UseStrategy(BotStrategy chosen, std::uint64_t seed) {
+    strategy = chosen;
+    if (chosen == BotStrategy::InvestInEverything) {
+        PlayBoldly();
+    }
+    dice_ = chosen == BotStrategy::Random
+                ? std::make_unique<engine::SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)
+                : nullptr;
+}
+
+void BotPlayer::Replay(std::vector<Choice> recorded) {
+    replay_ = std::move(recorded);
+    replayNext_ = 0;
+    isReplaying_ = true;
+}
 
 BotPlayer& BotPlayer::Join(engine::Scene& scene) {
     return scene.CreateEntity("BotPlayer").AddComponent<BotPlayer>();
@@ -138,7 +243,9 @@ void BotPlayer::OnStart() {
     gameOver_ = scene.Find<game::GameOverManager>();
     ipo_ = scene.Find<game::IPOManager>();
     hoopShoot_ = scene.Find<game::HoopShoot>();
+    golf_ = scene.Find<game::GolfMiniGame>();
     slider_ = scene.Find<game::UI_InvestmentSlider>();
+    powerUps_ = scene.Find<game::PowerUps>();
     for (game::UI_PitchDeck* deck : scene.FindAll<game::UI_PitchDeck>()) {
         if (!deck->isTutorialOverride) {
             pitchDeck_ = deck;
@@ -248,6 +355,11 @@ bool BotPlayer::HandleEndScreens() {
             lastAction = "won the game";
             return true;
         }
+        if (!gameOver_->gameWon && stopsAtLoss) {
+            isFinished = true;
+            lastAction = "lost the game";
+            return true;
+        }
         engine::Entity* advert = gameOver_->AdButton;
         const engine::Button* advertButton =
             advert != nullptr ? advert->GetComponent<engine::Button>() : nullptr;
@@ -278,6 +390,9 @@ bool BotPlayer::HandleFlotation() {
         return false;
     }
     const bool isIntroShown = !ipo_->tranScreen.empty() && IsShown(ipo_->tranScreen[0]);
+    if (!isIntroShown && golf_ != nullptr && IsShown(&golf_->GetEntity())) {
+        return HandleGolf();
+    }
     if (hoopShoot_ == nullptr || !IsShown(&hoopShoot_->GetEntity()) || isIntroShown ||
         hoopShoot_->gameWon) {
         return true;
@@ -289,8 +404,42 @@ bool BotPlayer::HandleFlotation() {
     }
     if (takePrice_ != nullptr) {
         ++pricesTaken;
+        dunks += hoopShoot_->dunks;
+        multiplierSum += hoopShoot_->multiplier;
         lastProgressTime_ = GetScene().Clock().Time();
         TapButton(*takePrice_, "take the price");
+    }
+    return true;
+}
+
+// Three putts of rising strength up the course, each left to roll out; then, if no hole has
+// kept the ball, the give-up button.
+bool BotPlayer::HandleGolf() {
+    if (golf_->gameWon || golf_->ball == nullptr) {
+        return true;
+    }
+    // A front page left open over the course takes the pull; it is put away first.
+    if (newspaperClose_ != nullptr && IsShown(newspaperClose_)) {
+        ++papersClosed;
+        TapButton(*newspaperClose_, "close the newspaper over the course");
+        return true;
+    }
+    if (golf_->ball->shots > 0) {
+        const float strength =
+            1.4f + 0.6f * static_cast<float>(golf_->ball->startShots - golf_->ball->shots);
+        const Vec2 pull{strength, strength * 0.6f};
+        const Vec2 press = camera_->GetEntity().Position();
+        ++putts;
+        lastProgressTime_ = GetScene().Clock().Time();
+        lastAction = "putt the ball";
+        Drag(press, press - pull, kDragMove, kDragHold);
+        Wait(kPuttRollSeconds);
+        return true;
+    }
+    if (engine::Entity* giveUp = golf_->loseButton; giveUp != nullptr && IsShown(giveUp)) {
+        ++pricesTaken;
+        lastProgressTime_ = GetScene().Clock().Time();
+        TapButton(*giveUp, "give up the golf");
     }
     return true;
 }
@@ -299,6 +448,15 @@ bool BotPlayer::HandleFlotation() {
 // and the ball's drag (v' = g - c v), and pulls back by what gives it that speed. Longer flights
 // come down steeper, so the longest one the pull can give is used.
 void BotPlayer::ThrowBall() {
+    if (isReplaying_) {
+        if (replayNext_ >= replay_.size() || replay_[replayNext_].kind != Choice::Kind::Throw) {
+            Diverge("a flotation came where the record has no throw");
+            return;
+        }
+        const Choice& next = replay_[replayNext_++];
+        Throw(next.pull, next.value);
+        return;
+    }
     auto* ball = ball_->GetComponent<game::BasketBall>();
     auto* body = ball_->GetComponent<engine::Rigidbody>();
     if (ball == nullptr || body == nullptr || ball->power <= 0.0f) {
@@ -328,6 +486,11 @@ void BotPlayer::ThrowBall() {
             break;
         }
     }
+    Throw(pull, flight);
+}
+
+void BotPlayer::Throw(Vec2 pull, float flight) {
+    Note(Choice::Kind::Throw, "", flight, pull);
     // Any press away from the court's buttons aims; the middle of the view is always clear.
     const Vec2 press = camera_->GetEntity().Position();
     ++throws;
@@ -411,19 +574,38 @@ void BotPlayer::HandleTable() {
         return;
     }
 
+    if (isReplaying_) {
+        ReplayFromTable(cards);
+    } else {
+        ChooseFromTable(cards);
+    }
+}
+
+float BotPlayer::Spare() const {
+    const float costs = std::max(0.0f, CostsAfterInvesting(*portfolio_));
+    return (portfolio_->portfolioCash - costs * reserveTurns) * stakeOfSpare;
+}
+
+void BotPlayer::ChooseFromTable(const std::vector<game::CardLogic*>& cards) {
     for (game::CardLogic* card : cards) {
         if (card->IsSideCard()) {
-            AnswerSideCard(*card);
+            AnswerSideCard(*card, dice_ != nullptr && dice_->Range(0, 2) == 0 ? -1 : 1);
             return;
         }
+    }
+    if (strategy == BotStrategy::Random) {
+        PlayRandomly(cards);
+        return;
     }
 
     // The pitch expected to grow the most, if it grows enough to be worth a share, has the
     // runway to reach an exit and leaves the firm its reserve: turns of running costs at what
     // they would be after the level-up this investment might bring. Otherwise the pitch with
     // the worst prospects is turned down. The earlier slot wins a tie.
-    const float costs = std::max(0.0f, CostsAfterInvesting(*portfolio_));
-    const float spare = (portfolio_->portfolioCash - costs * reserveTurns) * stakeOfSpare;
+    const float spare = Spare();
+    if (strategy == BotStrategy::FollowOnsAndBoosts && TendHoldings(spare)) {
+        return;
+    }
     game::CardLogic* best = nullptr;
     float bestScore = 0.0f;
     game::CardLogic* worst = nullptr;
@@ -442,7 +624,8 @@ void BotPlayer::HandleTable() {
         const bool isAffordable =
             price > 0.0f && price * game::UI_InvestmentSlider::minShare <= spare;
         const bool isWorthIt = score >= minGrowth && company->turnsLeft >= minRunway;
-        if (isAffordable && isWorthIt && (best == nullptr || score > bestScore)) {
+        if (strategy != BotStrategy::NeverInvest && isAffordable && isWorthIt &&
+            (best == nullptr || score > bestScore)) {
             best = card;
             bestScore = score;
         }
@@ -454,6 +637,169 @@ void BotPlayer::HandleTable() {
     } else if (worst != nullptr) {
         Reject(*worst);
     }
+}
+
+// Half the pitch hands it buys into one pitch at a share it can pay for, the rest it turns one
+// down; all by its own dice.
+void BotPlayer::PlayRandomly(const std::vector<game::CardLogic*>& cards) {
+    std::vector<game::CardLogic*> pitches;
+    for (game::CardLogic* card : cards) {
+        if (card->IsPitch() && CompanyOf(*card) != nullptr) {
+            pitches.push_back(card);
+        }
+    }
+    if (pitches.empty()) {
+        return;
+    }
+    game::CardLogic* card =
+        pitches[static_cast<std::size_t>(dice_->Range(0, static_cast<int>(pitches.size())))];
+    const float price = RoundPrice(*card);
+    const float most = price > 0.0f ? portfolio_->portfolioCash / price * kShareMargin : 0.0f;
+    if (dice_->Range(0, 2) == 0 && most >= game::UI_InvestmentSlider::minShare) {
+        const float top = std::min(1.0f, most);
+        Invest(*card, dice_->Range(game::UI_InvestmentSlider::minShare, top));
+    } else {
+        Reject(*card);
+    }
+}
+
+// The option the follow-on panel offers first (the second-highest rung) on a holding with two
+// turns of cash or fewer, when the spare cash pays for it; else the first boost the firm holds
+// that the most valuable holding lacks.
+bool BotPlayer::TendHoldings(float spare) {
+    for (game::Startup* company : portfolio_->HeldStartups()) {
+        const int rungs = company->addRunway;
+        const int option = rungs - 2;
+        if (company->turnsLeft > kTopUpRunway || option < 1) {
+            continue;
+        }
+        const float stake =
+            company->equityInRound / static_cast<float>(rungs) * static_cast<float>(option);
+        const float cost = company->costPercent * stake * 100.0f;
+        if (cost > 0.0f && cost <= spare && company->equityPurchased + stake < kBoardGameStake) {
+            FollowOn(*company, option);
+            return true;
+        }
+    }
+    if (powerUps_ == nullptr) {
+        return false;
+    }
+    game::Startup* top = nullptr;
+    for (game::Startup* company : portfolio_->HeldStartups()) {
+        if (top == nullptr || company->investedValue > top->investedValue) {
+            top = company;
+        }
+    }
+    if (top == nullptr) {
+        return false;
+    }
+    if (powerUps_->valueBoosts > 0 && !top->isAccelerated) {
+        Boost(*top, kIncubator);
+    } else if (powerUps_->marketBoosts > 0 && !top->isMarketExpert) {
+        Boost(*top, kMarketExpert);
+    } else if (powerUps_->exitBoosts > 0 && !top->isExitExpert) {
+        Boost(*top, kExitMentor);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A follow-on as the portfolio's panel buys it: option i of the ladder buys i turns of runway
+// for i / addRunway of the equity on offer, at the company's price per percent.
+void BotPlayer::FollowOn(game::Startup& company, int option) {
+    const int rungs = std::max(1, company.addRunway);
+    const float stake =
+        company.equityInRound / static_cast<float>(rungs) * static_cast<float>(option);
+    const float cost = company.costPercent * stake * 100.0f;
+    Note(Choice::Kind::FollowOn, company.companyName, static_cast<float>(option));
+    ++followOns;
+    lastAction = "top up " + company.companyName;
+    company.ReInvest(stake, cost, option);
+}
+
+// A boost as the boosts panel applies it, on the company chosen: the kind is selected and
+// accepted, which spends one of its counter and announces it on the banner.
+void BotPlayer::Boost(game::Startup& company, int kind) {
+    Note(Choice::Kind::Boost, company.companyName, static_cast<float>(kind));
+    ++boostsUsed;
+    lastAction = "boost " + company.companyName;
+    powerUps_->startup = company.GetHandle<game::Startup>();
+    powerUps_->ChangeBoost(kind);
+    powerUps_->PickBoost();
+}
+
+void BotPlayer::ReplayFromTable(const std::vector<game::CardLogic*>& cards) {
+    if (replayNext_ >= replay_.size()) {
+        isFinished = true;
+        lastAction = "replayed every choice";
+        return;
+    }
+    const Choice& next = replay_[replayNext_];
+    if (next.turn != portfolio_->Turns()) {
+        Diverge("the record's next choice is for turn " + std::to_string(next.turn));
+        return;
+    }
+    ++replayNext_;
+    const auto isNamed = [&next](const game::CardLogic* card) {
+        return card->IsPitch() && card->companyName == next.company;
+    };
+    switch (next.kind) {
+        case Choice::Kind::Answer:
+            for (game::CardLogic* card : cards) {
+                if (card->IsSideCard()) {
+                    AnswerSideCard(*card, next.value < 0.0f ? -1 : 1);
+                    return;
+                }
+            }
+            break;
+        case Choice::Kind::Invest:
+        case Choice::Kind::Reject:
+            for (game::CardLogic* card : cards) {
+                if (isNamed(card)) {
+                    if (next.kind == Choice::Kind::Invest) {
+                        Invest(*card, next.value);
+                    } else {
+                        Reject(*card);
+                    }
+                    return;
+                }
+            }
+            break;
+        case Choice::Kind::FollowOn:
+        case Choice::Kind::Boost:
+            for (game::Startup* company : portfolio_->HeldStartups()) {
+                if (company->companyName == next.company) {
+                    if (next.kind == Choice::Kind::FollowOn) {
+                        FollowOn(*company, static_cast<int>(next.value));
+                    } else if (powerUps_ != nullptr) {
+                        Boost(*company, static_cast<int>(next.value));
+                    }
+                    return;
+                }
+            }
+            break;
+        case Choice::Kind::Throw:
+            break;
+    }
+    Diverge(std::string("the table has nothing to ") + KindName(next.kind) + " " + next.company);
+}
+
+void BotPlayer::Note(Choice::Kind kind, const std::string& company, float value, Vec2 pull) {
+    Choice choice;
+    choice.turn = portfolio_->Turns();
+    choice.kind = kind;
+    choice.company = company;
+    choice.value = value;
+    choice.pull = pull;
+    choices.push_back(choice);
+}
+
+void BotPlayer::Diverge(const std::string& why) {
+    isDiverged = true;
+    isStuck = true;
+    lastAction =
+        "the replay left the record on turn " + std::to_string(portfolio_->Turns()) + ": " + why;
 }
 
 // The card is the slider's handle: held where its place projects onto the track at the fraction
@@ -475,6 +821,7 @@ void BotPlayer::Invest(game::CardLogic& card, float fractionOfRound) {
     }
     // Never below the zone's floor, where the slider would not open.
     target.y = std::max(target.y, card.startPos.y + game::CardLogic::zoneHeight + 1e-3f);
+    Note(Choice::Kind::Invest, card.companyName, fractionOfRound);
     ++investments;
     lastAction =
         "invest in " + card.companyName + " for " + Percent(fractionOfRound) + " of the round";
@@ -486,6 +833,7 @@ void BotPlayer::Reject(game::CardLogic& card) {
     if (!NoteTarget(card, "reject")) {
         return;
     }
+    Note(Choice::Kind::Reject, card.companyName, 0.0f);
     ++rejections;
     lastAction = "reject " + card.companyName;
     const Vec2 start = card.GetEntity().Position();
@@ -493,14 +841,15 @@ void BotPlayer::Reject(game::CardLogic& card) {
     Wait(kAfterGesture);
 }
 
-void BotPlayer::AnswerSideCard(game::CardLogic& card) {
+void BotPlayer::AnswerSideCard(game::CardLogic& card, int side) {
     if (!NoteTarget(card, "answer")) {
         return;
     }
+    Note(Choice::Kind::Answer, "", static_cast<float>(side));
     ++sideAnswers;
     lastAction = std::string("answer a ") + card.KindName() + " card";
     const Vec2 start = card.GetEntity().Position();
-    Drag(start, start + Vec2{kSideSwipe, 0.0f}, kDragMove, kDragHold);
+    Drag(start, start + Vec2{kSideSwipe * static_cast<float>(side), 0.0f}, kDragMove, kDragHold);
     Wait(kAfterGesture);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -10,6 +13,7 @@
 namespace engine {
 class Camera;
 class Entity;
+class SeededRandom;
 }  // namespace engine
 
 namespace game {
@@ -17,17 +21,35 @@ class BoardGame;
 class CardLogic;
 class GameLogic;
 class GameOverManager;
+class GolfMiniGame;
 class HoopShoot;
 class IPOManager;
 class NoticeManager;
 class NotificationCard;
 class Portfolio;
+class PowerUps;
+class Startup;
 class UI_InvestmentSlider;
 class UI_LevelUp;
 class UI_PitchDeck;
 }  // namespace game
 
 namespace scenes {
+
+// How the bot chooses. Careful is the judgement described below; the others are the balance
+// lab's yardsticks.
+enum class BotStrategy {
+    // Buys into the pitch expected to grow the most, keeping a reserve of running costs.
+    Careful,
+    // Turns down every pitch.
+    NeverInvest,
+    // Buys into any pitch it can afford, with nothing kept back.
+    InvestInEverything,
+    // Careful, and tops up holdings about to run out of cash and spends its boosts on them.
+    FollowOnsAndBoosts,
+    // Picks pitches, shares and answers by its own seeded dice.
+    Random,
+};
 
 // A player for the main game that needs no one at the controls, for soak runs, benchmarks and
 // the long determinism test. It looks at what the screen shows (the managers' public fields, the
@@ -37,7 +59,8 @@ namespace scenes {
 // - the front page and the newspaper are closed with their buttons, the level-up panel is left
 //   to slide away by itself;
 // - notices are swiped off the notice card;
-// - a flotation's hoop shoot gets one aimed throw, then "Take the price";
+// - a flotation's hoop shoot gets one aimed throw, then "Take the price"; its golf gets three
+//   putts up the course, then the give-up button if no hole has taken the ball;
 // - of the pitches the firm can afford while keeping its reserve, the one expected to grow the
 //   most is dragged up into the slider zone, held at the height that buys the share of the
 //   round it can spare, and let go, if it is expected to grow enough and has the runway to
@@ -54,6 +77,24 @@ namespace scenes {
 // stuckSeconds, or when a card has ignored the same gesture three times in a row.
 class BotPlayer : public engine::Component {
 public:
+    // One choice as the bot made it, enough to make it again: the pitch or holding by name, the
+    // share of the round, the side of an answer (-1 left, 1 right), the follow-on's option, the
+    // boost's kind, or the throw's pull.
+    struct Choice {
+        enum class Kind { Invest, Reject, Answer, FollowOn, Boost, Throw };
+        int turn = 0;
+        Kind kind = Kind::Reject;
+        std::string company;
+        float value = 0.0f;
+        engine::Vec2 pull;
+    };
+    static const char* KindName(Choice::Kind kind);
+    static bool ParseKind(const std::string& name, Choice::Kind& kind);
+
+    static const char* StrategyName(BotStrategy strategy);
+    static bool ParseStrategy(const std::string& name, BotStrategy& strategy);
+    static const std::vector<BotStrategy>& Strategies();
+
     // Turns of running costs kept back from any investment, at the costs the investment's
     // level-up would bring.
     float reserveTurns = 10.0f;
@@ -76,6 +117,7 @@ public:
     int gauntletAnswers = 0;
     int papersClosed = 0;
     int throws = 0;
+    int putts = 0;
     int pricesTaken = 0;
     int adverts = 0;
     int sandboxes = 0;
@@ -89,9 +131,31 @@ public:
     bool isStuck = false;
     std::string lastAction;
 
+    BotStrategy strategy = BotStrategy::Careful;
+    // The lab stops a game at its first loss instead of carrying it on.
+    bool stopsAtLoss = false;
+    int followOns = 0;
+    int boostsUsed = 0;
+    // What the flotations' hoop shoots paid: baskets, and the price multipliers taken.
+    int dunks = 0;
+    float multiplierSum = 0.0f;
+    // Every choice made, in order.
+    std::vector<Choice> choices;
+    // A replay that met a table its next choice does not fit (see lastAction).
+    bool isDiverged = false;
+
+    // Chooses how to play; the random strategy rolls its own dice from the seed, never the
+    // scene's.
+    void UseStrategy(BotStrategy chosen, std::uint64_t seed);
+    // Makes these choices in order instead of deciding, and stops when they run out.
+    void Replay(std::vector<Choice> recorded);
+
     // Buys into any pitch it can afford, with nothing kept back: a short game then goes through
     // investments, flotations and a loss (tests that must see them).
     void PlayBoldly();
+
+    BotPlayer();
+    ~BotPlayer() override;
 
     // Creates the bot on an entity of its own in a scene that holds the main game's managers.
     static BotPlayer& Join(engine::Scene& scene);
@@ -118,14 +182,28 @@ private:
     bool HandleNotices();
     bool HandleGauntlet();
     void HandleTable();
+    void ChooseFromTable(const std::vector<game::CardLogic*>& cards);
+    void ReplayFromTable(const std::vector<game::CardLogic*>& cards);
+    void PlayRandomly(const std::vector<game::CardLogic*>& cards);
+    // A follow-on for a holding about to run dry, or a boost for the best holding; false when
+    // neither is worth it.
+    bool TendHoldings(float spare);
+    void FollowOn(game::Startup& company, int option);
+    void Boost(game::Startup& company, int kind);
     void Invest(game::CardLogic& card, float fractionOfRound);
     void Reject(game::CardLogic& card);
-    void AnswerSideCard(game::CardLogic& card);
+    void AnswerSideCard(game::CardLogic& card, int side);
     void ThrowBall();
+    void Throw(engine::Vec2 pull, float flight);
+    void Note(Choice::Kind kind, const std::string& company, float value, engine::Vec2 pull = {});
+    void Diverge(const std::string& why);
+    // The firm's cash above its reserve that one investment may take.
+    float Spare() const;
 
     void TapButton(engine::Entity& button, const std::string& action);
     void Drag(engine::Vec2 fromWorld, engine::Vec2 toWorld, float moveSeconds, float holdSeconds);
     void Wait(float seconds);
+    bool HandleGolf();
     int Frames(float seconds) const;
     engine::Vec2 WorldToScreen(engine::Vec2 world) const;
     void FeedNextStep();
@@ -143,10 +221,12 @@ private:
     game::GameOverManager* gameOver_ = nullptr;
     game::IPOManager* ipo_ = nullptr;
     game::HoopShoot* hoopShoot_ = nullptr;
+    game::GolfMiniGame* golf_ = nullptr;
     game::BoardGame* board_ = nullptr;
     engine::Entity* gauntletRight_ = nullptr;
     game::UI_InvestmentSlider* slider_ = nullptr;
     game::UI_PitchDeck* pitchDeck_ = nullptr;
+    game::PowerUps* powerUps_ = nullptr;
     engine::Camera* camera_ = nullptr;
     engine::Entity* ball_ = nullptr;
     engine::Entity* newspaperClose_ = nullptr;
@@ -165,6 +245,11 @@ private:
     int targetRepeats_ = 0;
     int lastTurns_ = -1;
     double lastProgressTime_ = 0.0;
+
+    std::unique_ptr<engine::SeededRandom> dice_;
+    std::vector<Choice> replay_;
+    std::size_t replayNext_ = 0;
+    bool isReplaying_ = false;
 };
 
 }  // namespace scenes

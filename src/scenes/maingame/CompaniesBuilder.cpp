@@ -46,6 +46,7 @@ using Style = SceneStyle;
 
 std::vector<std::string> Portraits(int sex, int age, int ethnicity) {
     std::vector<std::string> names;
+    names.reserve(kPortraitsPerGroup);
     for (int k = 0; k < kPortraitsPerGroup; ++k) {
         names.push_back(PortraitName(sex, age, ethnicity, k));
     }

@@ -24,6 +24,7 @@
 #include "game/core/UI_InvestmentNotice.h"
 #include "game/core/UI_InvestmentSlider.h"
 #include "game/core/UI_PitchDeck.h"
+#include "game/shell/ItemCardBack.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 
@@ -38,6 +39,10 @@ using Style = SceneStyle;
 using Layout = MainGameLayout;
 
 constexpr const char* kPitchCardTemplate = "PitchCard";
+// The card backs of the chooser (the art's "card/back/0" to "card/back/4"), and how long a
+// dealt card travels face down.
+constexpr int kCardBackDesigns = 5;
+constexpr float kFaceDownSeconds = 0.25f;
 constexpr int kTraitBadges = 11;
 constexpr int kSpecialisms = 4;
 
@@ -232,6 +237,7 @@ Entity& BuildPitchCard(Scene& scene, Entity* parent) {
         &card, {.name = "MarketSector", .box = CardFace::sector, .style = CardFace::sectorText});
     face.investmentCost = &kit.Text(
         &card, {.name = "InvestmentCost", .box = CardFace::cost, .style = CardFace::costText});
+    BuildCardBack(scene, card, CoreLayout::cardSize, true);
     return card;
 }
 
@@ -511,6 +517,31 @@ void BuildBanner(Scene& scene, Entity& canvasRoot, CorePieces& pieces) {
 }
 
 }  // namespace
+
+void BuildCardBack(Scene& scene, Entity& card, Vec2 size, bool turnsOver) {
+    const SceneKit kit(scene);
+    // Named apart from the faces a card's own flip turns between.
+    Entity& back = kit.Node(&card, {.name = "CardBack", .box = {{}, size}});
+    auto& item = card.AddComponent<game::ItemCardBack>();
+    for (int design = 0; design < kCardBackDesigns; ++design) {
+        item.cardBacks.push_back(
+            &kit.Picture(&back, {.name = "CardBack" + std::to_string(design),
+                                 .box = {{}, size},
+                                 .sprite = "card/back/" + std::to_string(design),
+                                 .keepsAspect = false})
+                 .GetEntity());
+    }
+    item.faceDownSeconds = kFaceDownSeconds;
+    if (!turnsOver) {
+        item.cover = &back;
+        return;
+    }
+    auto& flip = card.AddComponent<engine::AnimatorMotion>(engine::MotionKind::Flip);
+    flip.flipOn = {game::ItemCardBack::faceUpTrigger};
+    flip.startsShowingBack = true;
+    flip.backChild = "CardBack";
+    flip.duration = 0.3f;
+}
 
 void RegisterPitchCardTemplate(Scene& scene) {
     scene.RegisterTemplate(kPitchCardTemplate, [](Scene& s, Entity* parent) -> Entity& {

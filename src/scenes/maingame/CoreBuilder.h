@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
+
 #include "scenes/maingame/MainGameLayout.h"
 
 namespace engine {
@@ -33,6 +35,12 @@ struct CorePieces {
 // Registers the pitch card template ("PitchCard"): a world card with CardLogic, a hit area, a
 // keyboard Focusable, an Animator and the UICompanyCard face.
 void RegisterPitchCardTemplate(engine::Scene& scene);
+
+// The back every card of the game is dealt with, in the design the player chose (an
+// ItemCardBack and a "CardBack" child of `size` over everything made before it, so call it
+// last). With `turnsOver` the card flips over to its face on the table; otherwise (a card whose
+// own flip shows an outcome) the back is lifted off.
+void BuildCardBack(engine::Scene& scene, engine::Entity& card, engine::Vec2 size, bool turnsOver);
 
 // Builds the turn cycle's pieces and registers the pitch card template. Call it while the
 // scene is being built (inside its construction), after the scene's FocusNavigator and with the

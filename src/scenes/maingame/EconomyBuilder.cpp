@@ -18,6 +18,7 @@
 #include "game/economy/Portfolio.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
+#include "game/progression/RunLog.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/progression/UI_LevelUp.h"
 #include "game/shell/RewardedAdsButton.h"
@@ -25,6 +26,7 @@
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/MainGameLayout.h"
 #include "scenes/maingame/TimedClose.h"
+#include "scenes/maingame/TimelineBuilder.h"
 
 namespace scenes {
 namespace {
@@ -401,18 +403,12 @@ void BuildEndScreen(engine::Scene& scene, engine::Entity& overlay, game::GameOve
     MakeButton(kit, &score, "StatsButton", Score::buttons[0].At(Score::lowerButtons),
                "Firm statistics", Style::secondaryPill, 22)
         .AddListener([&stats] { stats.OpenPlayerStats(); });
-    // Until the game has its title menu, the way out of an ended game is a new firm, started
-    // the way the menu's new game starts one.
-    const bool hasMenu = scene.GetRuntime().SceneIndex("Menu") >= 0;
-    MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons),
-               hasMenu ? "Main menu" : "New game", Style::secondaryPill, 23)
-        .AddListener([&scene, &over, hasMenu] {
-            if (hasMenu) {
-                scene.GetRuntime().LoadScene("Menu");
-                return;
-            }
-            over.StartNewGame();
-        });
+    // The way out of an ended game is the title menu, behind the scene flow's transition.
+    MakeButton(kit, &score, "MenuButton", Score::buttons[1].At(Score::lowerButtons), "Main menu",
+               Style::secondaryPill, 23)
+        .AddListener([&over] { over.LeaveToMenu(); });
+
+    BuildTimeline(scene, overlay, score);
 
     headline.SetActive(false);
     score.SetActive(false);
@@ -498,6 +494,7 @@ EconomyPieces BuildEconomyPieces(engine::Scene& scene, engine::Entity& managersR
 
     pieces.firmStats =
         &scene.CreateEntity("FirmStats", &managersRoot).AddComponent<game::FirmStats>();
+    scene.CreateEntity("RunLog", &managersRoot).AddComponent<game::RunLog>();
 
     engine::Entity& overEntity = scene.CreateEntity("GameOverManager", &managersRoot);
     overEntity.AddComponent<engine::AudioSource>();

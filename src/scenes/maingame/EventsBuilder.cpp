@@ -256,6 +256,7 @@ void BuildHoopCourt(engine::Scene& scene, engine::Entity& game, game::HoopShoot&
     // The hoop: a backboard on the far side, a rim of two small posts, and the trigger area
     // under the rim that scores a basket.
     std::vector<Vec2> places;
+    places.reserve(kHoopPlaces.size());
     for (Vec2 p : kHoopPlaces) {
         places.push_back(EventsLayout::courtCentre + p);
     }

@@ -41,8 +41,9 @@ struct EventsPieces {
 //   screens;
 // - "Hoop Shoot", the hoop-shoot game (inactive): its court in the world under the court
 //   camera place and its read-outs and buttons on a screen canvas (sort order 60).
-// The IPO host's list of games holds the hoop shoot and an empty place for the golf course,
-// which this build does not have: a draw of golf plays the hoop shoot.
+// The IPO host's list of games holds the hoop shoot and an empty place for the golf course, which
+// the main game's scene fills with its own (GolfBuilder); until then a draw of golf plays the
+// hoop shoot.
 //
 // Call it while the scene is being built (inside its construction), after the main camera and
 // the FocusNavigator exist. Then set on the returned IPO host the table's screen widgets

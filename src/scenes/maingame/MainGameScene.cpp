@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "game/core/GameLogic.h"
 #include "game/minigames/BoardGame.h"
+#include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveFormat.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
@@ -22,10 +23,13 @@
 #include "scenes/common/MessageNotice.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
+#include "scenes/common/ShellPieces.h"
 #include "scenes/maingame/CompaniesBuilder.h"
 #include "scenes/maingame/CoreBuilder.h"
+#include "scenes/maingame/DashboardBuilder.h"
 #include "scenes/maingame/EconomyBuilder.h"
 #include "scenes/maingame/EventsBuilder.h"
+#include "scenes/maingame/GolfBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 #include "scenes/maingame/PortfolioBuilder.h"
 #include "scenes/maingame/StoryEventsBuilder.h"
@@ -44,7 +48,7 @@ constexpr int kTabCount = 3;
 constexpr const char* kTabNames[kTabCount] = {"Dashboard", "Table", "Portfolio"};
 constexpr const char* kTabIcons[kTabCount] = {"icon/tab/dashboard", "icon/tab/table",
                                               "icon/tab/portfolio"};
-constexpr const char* kTabCaptions[kTabCount] = {"Markets", "Deals", "Firm"};
+constexpr const char* kTabCaptions[kTabCount] = {"Dashboard", "Deals", "Firm"};
 
 // The navigation bar, from its centre: the logo at the top, then one tab per screen.
 struct NavBar {
@@ -129,6 +133,10 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     game::SaveFormat::Upgrade(scene.Saves());
     // First, so that the keyboard scheme sees the keys before anything else does.
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
+    ShellPieces::EnsureMusicPlayer(scene);
+    ShellPieces::BuildLevelLoader(
+        scene, {.confirmScene = "Menu",
+                .confirmQuestion = "Leave for the title menu? The firm is saved as it stands."});
     Entity& cameraEntity = scene.CreateEntity("Main Camera");
     auto& camera = cameraEntity.AddComponent<engine::Camera>();
     camera.orthographicSize = ScreenLayout::worldSize.y * 0.5f;
@@ -143,7 +151,8 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     const SceneKit kit(scene);
     Entity& screens = kit.Node(&ui, {.name = "Screens"});
     Entity& dashboard = BuildScreen(scene, screens, "DashboardScreen");
-    BuildMarketTable(scene, dashboard);
+    Entity& marketTable = BuildMarketTable(scene, dashboard);
+    BuildDashboard(scene, dashboard, marketTable);
     Entity& table = kit.Node(&screens, {.name = "TableScreen"});
     Entity& portfolioScreen = BuildScreen(scene, screens, "PortfolioScreen");
 
@@ -153,9 +162,13 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     const PortfolioPieces portfolio = BuildPortfolioPieces(
         scene, portfolioScreen, ui, *economy.powerUps, economy.statsPanel, library);
     const EventsPieces events = BuildEventsPieces(scene);
+    Entity& golf = BuildGolfCourse(scene);
     if (events.ipoManager) {
         events.ipoManager->UICanvas = &ui;
         events.ipoManager->gameScreens = {&table};
+        // The flotation games, drawn between at random.
+        events.ipoManager->miniGames = {events.hoopShoot ? &events.hoopShoot->GetEntity() : nullptr,
+                                        &golf};
     }
 
     const std::vector<game::GameTabButton*> buttons = BuildNavigation(scene, ui);

@@ -22,6 +22,7 @@
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/maingame/CompaniesBuilder.h"
+#include "scenes/maingame/CoreBuilder.h"
 #include "scenes/maingame/MainGameLayout.h"
 
 namespace scenes {
@@ -156,6 +157,7 @@ Entity& BuildEventCard(Scene& scene, Entity* parent) {
     face.backText = &kit.Text(
         &back, {.name = "BackText", .box = EventFace::backText, .style = SideFace::bodyText});
     Foot(kit, back, "What now? Swipe again");
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 
@@ -170,6 +172,7 @@ Entity& BuildGlobalCard(Scene& scene, Entity* parent) {
         &kit.Text(&card, {.name = "Body", .box = GlobalFace::text, .style = SideFace::bodyText});
     face.sectors = &kit.Text(
         &card, {.name = "Sectors", .box = SideFace::foot, .style = GlobalFace::sectorText});
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 
@@ -183,6 +186,7 @@ Entity& BuildStoryCard(Scene& scene, Entity* parent) {
     face.mainText =
         &kit.Text(&card, {.name = "MainText", .box = StoryFace::text, .style = SideFace::bodyText});
     Foot(kit, card, "Swipe left or right");
+    BuildCardBack(scene, card, SideFace::size, false);
     return card;
 }
 

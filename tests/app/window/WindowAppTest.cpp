@@ -62,4 +62,27 @@ TEST(WindowApp, RemembersItsSizeAndFullScreenAndSavesF12ScreenshotsInTheDataFold
     EXPECT_TRUE(place.isFullscreen);
 }
 
+// The settings panel switches full screen through the preference; the window follows at its
+// next frame, and F11 writes what it did back, so the panel shows it.
+TEST(WindowApp, FollowsTheFullScreenPreferenceAndWritesF11Back) {
+    testing_support::TempFolder data;
+    engine::Runtime runtime(std::make_unique<engine::SeededRandom>(1), data.Str());
+    runtime.RegisterScene("Empty", [](engine::Scene&) {});
+    ASSERT_TRUE(runtime.LoadScene(0) && runtime.ApplyPendingLoad());
+    app::Options options;
+    std::string error;
+    ASSERT_TRUE(app::CommandLine::Parse({"--windowed", "800x450"}, options, error)) << error;
+    app::WindowApp window(runtime, options, data.Str());
+    ASSERT_TRUE(window.Open(error)) << error;
+    ASSERT_TRUE(window.RunOneFrame());
+    EXPECT_EQ(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_FULLSCREEN, 0u);
+    engine::DisplayPreferences::SetFullscreen(runtime.Preferences(), true);
+    ASSERT_TRUE(window.RunOneFrame());
+    EXPECT_NE(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_FULLSCREEN, 0u);
+    PressKey(SDLK_F11);
+    ASSERT_TRUE(window.RunOneFrame());
+    EXPECT_EQ(SDL_GetWindowFlags(window.Window()) & SDL_WINDOW_FULLSCREEN, 0u);
+    EXPECT_FALSE(engine::DisplayPreferences::IsFullscreen(runtime.Preferences()));
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/input/FocusNavigator.h"
 #include "engine/input/Focusable.h"
 #include "engine/input/Input.h"
+#include "engine/input/Key.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Slider.h"
@@ -98,6 +100,15 @@ struct ArrowCase {
     const char* to;
 };
 
+// A case reads as "centre_Up_up": where the focus starts, the arrow, where it must land.
+std::string ArrowName(const ArrowCase& c) {
+    return std::string(c.from) + "_" + engine::KeyName(c.arrow) + "_" + c.to;
+}
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << ArrowName(c);
+}
+
 class FocusArrows : public FocusFixture, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(FocusArrows, MoveToTheNearestFocusableThatWay) {
@@ -122,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArrowCase{"centre", Key::Left, "left"},
                       ArrowCase{"centre", Key::Right, "right"},
                       ArrowCase{"up", Key::Up, "up"},  // nothing further: the focus stays
-                      ArrowCase{"right", Key::Up, "near"}, ArrowCase{"down", Key::Up, "centre"}));
+                      ArrowCase{"right", Key::Up, "near"}, ArrowCase{"down", Key::Up, "centre"}),
+    [](const ::testing::TestParamInfo<ArrowCase>& test) { return ArrowName(test.param); });
 
 TEST_F(FocusFixture, EnterAndSpacePressTheFocusedButtonAndAClickClearsTheRing) {
     AddButton("invest", {100, 100});

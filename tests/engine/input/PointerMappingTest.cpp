@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/core/Camera.h"
 #include "engine/input/HitArea.h"
 #include "engine/input/Input.h"
@@ -15,6 +18,16 @@ using testing_support::TestWorld;
 struct WindowCase {
     float width, height;
 };
+
+// A window case reads as its size, "1280x720", in the test's name and its failure messages.
+std::string SizeName(const WindowCase& c) {
+    return std::to_string(static_cast<int>(c.width)) + "x" +
+           std::to_string(static_cast<int>(c.height));
+}
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << SizeName(c);
+}
 
 class PointerMapping : public ::testing::TestWithParam<WindowCase> {};
 
@@ -48,7 +61,10 @@ TEST_P(PointerMapping, ScreenToWorldAndBackAgreeWhateverTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PointerMapping,
                          ::testing::Values(WindowCase{1280, 720}, WindowCase{1000, 1000},
-                                           WindowCase{2560, 1080}));
+                                           WindowCase{2560, 1080}),
+                         [](const ::testing::TestParamInfo<WindowCase>& test) {
+                             return SizeName(test.param);
+                         });
 
 class Counter : public engine::Component {
 public:

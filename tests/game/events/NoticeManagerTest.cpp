@@ -29,7 +29,8 @@ protected:
 TEST_F(NoticeManagerTest, EventsThenCompaniesInQueueOrderEachSettledWhenShown) {
     Startup& broke = Failed("Damp Duvet", -1);
     Startup& sold = Sold("Kettle Cloud", 1500000.0f, 300000.0f, 100000.0f);
-    engine::Entity& brokeEntity = broke.GetEntity();
+    // The broke company is torn down once its notice is shown: only a handle may look at it then.
+    const engine::Handle<engine::Entity> brokeEntity = broke.GetEntity().GetHandle();
     notices->RandomNotice(EventSource("Market panic").GetEntity());
     const float cashBefore = portfolio->portfolioCash;
 

@@ -16,6 +16,7 @@
 #include "game/core/GameLogic.h"
 #include "game/economy/Portfolio.h"
 #include "game/events/NoticeManager.h"
+#include "game/minigames/GolfMiniGame.h"
 #include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/GameInvariants.h"
@@ -76,6 +77,7 @@ TEST(ResumeAnyMoment, ClosedAtEveryKindOfMomentTheGameResumesConsistent) {
     const auto& notices = *scene.Find<game::NoticeManager>();
     const auto& ipo = *scene.Find<game::IPOManager>();
     const auto* hoops = scene.Find<game::HoopShoot>();
+    const auto* golf = scene.Find<game::GolfMiniGame>();
     auto tableSize = [&] {
         std::size_t n = 0;
         for (const auto& card : logic.cardsOnDeck) {
@@ -107,7 +109,10 @@ TEST(ResumeAnyMoment, ClosedAtEveryKindOfMomentTheGameResumesConsistent) {
                     !(notices.exitedCompanies.empty() && notices.ipoCompanies.empty());
          }},
         {"the IPO screens", [&](MainGameWorld&) { return ipo.isPlaying; }},
-        {"the hoop shoot", [&](MainGameWorld&) { return hoops && hoops->gameStarted; }},
+        {"the hoop shoot or the golf",
+         [&](MainGameWorld&) {
+             return (hoops && hoops->gameStarted) || (golf && golf->gameStarted);
+         }},
         {"after a loss, before the advert",
          [&](MainGameWorld&) { return firm.isGameOver && bot.adverts == 0; }},
         {"after the advert",

@@ -15,6 +15,7 @@
 #include "game/persistence/StoreKeys.h"
 #include "game/progression/FirmStats.h"
 #include "game/progression/GameOverManager.h"
+#include "game/shell/MenuController.h"
 #include "support/MainGameWorld.h"
 #include "support/TempFolder.h"
 
@@ -178,9 +179,9 @@ TEST(SavedGameTest, AnExistingSaveStillLoads) {
     EXPECT_EQ(stats.turns, 30);
 }
 
-// The end screen's way out starts a new firm: the saved game is given up, the game is counted
-// as played, and the scene starts again from the designed values.
-TEST(SavedGameTest, TheEndScreensNewGameStartsANewFirm) {
+// The end screen's way out is the title menu; a new firm started there gives the saved game
+// up, counts the game as played, and the main game starts again from the designed values.
+TEST(SavedGameTest, TheEndScreensWayOutLeadsToTheMenusNewGame) {
     MainGameWorld world(3);
     engine::SaveStore& saves = world.Runtime().Saves();
     saves.SaveInt("GamesPlayed", 5);
@@ -195,10 +196,17 @@ TEST(SavedGameTest, TheEndScreensNewGameStartsANewFirm) {
     engine::Entity* button = world.Scene().FindEntity("MenuButton");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->GetComponent<engine::Button>()->Press());
-    world.Frames(2);
+    world.Frames(90);
+    ASSERT_EQ(world.Scene().Name(), "Menu");
+    EXPECT_EQ(saves.LoadInt("GamesPlayed", 0), 5) << "leaving for the menu starts no game";
 
+    world.Scene().Find<game::MenuController>()->ChangeTab(game::MenuController::playPanel);
+    ASSERT_TRUE(world.Scene().FindEntity("NewGameButton")->GetComponent<engine::Button>()->Press());
     EXPECT_TRUE(saves.LoadFlag("isNewGame", false));
     EXPECT_EQ(saves.LoadInt("GamesPlayed", 0), 6);
+    world.Frames(7 * 60);
+    ASSERT_EQ(world.Scene().Name(), "MainGame");
+    world.Frames(2);
     const auto* firm = world.Scene().Find<game::Portfolio>();
     EXPECT_TRUE(firm->isNewGame);
     EXPECT_FLOAT_EQ(firm->portfolioCash, firm->startingCash);

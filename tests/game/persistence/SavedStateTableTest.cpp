@@ -22,6 +22,7 @@ enum class Moment {
     Set,         // when it is set (a company set up, a record beaten, a game started)
     GameEnd,     // when a game is lost or won
     Never,       // nothing in the game writes it (yet)
+    TitleMenu,   // by the title menu, which a game played in the main scene never shows
 };
 
 struct Row {
@@ -91,6 +92,7 @@ const Row kTable[] = {
     {"TotalTurns", "int", "FirmStats", "current", Moment::GameEnd},
     {"HighestLevel", "int", "FirmStats", "current", Moment::GameEnd},
     {"GamesWon", "int", "nobody", "current", Moment::Never},
+    {"CardIndex", "int", "MenuCardBack", "0", Moment::TitleMenu},
     {"StatsGameCashMade", "float", "FirmStats", "current", Moment::Set},
     {"StatsGameCashInvested", "float", "FirmStats", "current", Moment::Set},
     {"StatsGameExits", "int", "FirmStats", "current", Moment::Set},
@@ -170,6 +172,8 @@ TEST(SavedStateTable, ThePlayedFileHoldsEveryKeyAsTheTableSays) {
                 break;
             case Moment::Never:
                 EXPECT_TRUE(late.is_null()) << row.key;
+                continue;
+            case Moment::TitleMenu:
                 continue;
         }
         ASSERT_FALSE(late.is_null()) << row.key;
