@@ -167,9 +167,7 @@ void Portfolio::OnStart() {
         totalAssets = portfolioCash + portfolioValue;
         UiValueUpdate();
     }
-    if (failFlag != nullptr) {
-        failFlag->SetActive(false);
-    }
+    RefreshFailFlag();
     SetTeam();
     isLoaded = true;
 }
@@ -274,9 +272,6 @@ void Portfolio::CheckWin() {
         winType = winTurns;
         GameWon();
         isTurnsWin = true;
-    }
-    if (!isTutorialOverride) {
-        SaveAll();
     }
 }
 
@@ -482,14 +477,7 @@ bool Portfolio::CanSave() const {
     return isLoaded && !isTutorialOverride;
 }
 
-void Portfolio::OnAppPause(bool paused) {
-    (void)paused;
-    if (CanSave()) {
-        SaveAll();
-    }
-}
-
-void Portfolio::OnAppQuit() {
+void Portfolio::OnCheckpoint() {
     if (CanSave()) {
         SaveAll();
     }
