@@ -14,7 +14,8 @@ SHOT_ARGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps play test test-sanitize tidy build-release build-test build-sanitize screenshots bench \
-	check-content install uninstall deb clean test-clang web web-serve web-test
+	check-content install uninstall deb clean test-clang web web-serve web-test fuzz build-fuzz \
+	soak kill-test
 
 deps:
 	@bash tools/install-deps.sh
@@ -61,6 +62,38 @@ screenshots: build-release
 
 bench: build-release
 	@bash tools/bench.sh $(RELEASE_DIR)
+
+# The fuzz targets (fuzz/), built with clang, each run FUZZ_RUNS times from its seed corpus in
+# fuzz/corpus/; what a run finds new is kept under build/fuzz/found/, a crash as a file there too.
+# Warnings as errors are the GCC build's: clang's warning set differs.
+FUZZ_DIR := build/fuzz
+FUZZ_RUNS ?= 1000000
+FUZZ_TARGETS := SaveLoaderFuzz:save ContentLoaderFuzz:content DriverFuzz:driver
+
+build-fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCAPSTAKE_FUZZ=ON -DCAPSTAKE_WERROR=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target \
+		$(foreach t,$(FUZZ_TARGETS),$(firstword $(subst :, ,$(t)))) >/dev/null
+
+fuzz: build-fuzz
+	@bash tools/fuzz.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_TARGETS)
+
+# The sanitizer build plays SOAK_GAMES seeded games of SOAK_TURNS turns, SOAK_JOBS at a time,
+# with the game's invariants checked after every turn (tools/soak.sh).
+SOAK_GAMES ?= 200
+SOAK_TURNS ?= 500
+SOAK_JOBS ?= 2
+
+soak: build-sanitize
+	@bash tools/soak.sh $(SANITIZE_DIR)/capstake $(SOAK_GAMES) $(SOAK_TURNS) $(SOAK_JOBS)
+
+# SIGKILL at random moments of a headless seeded game, KILLS times, each restart checked
+# (tools/kill-test.sh).
+KILLS ?= 1000
+
+kill-test: build-test
+	@bash tools/kill-test.sh $(TEST_DIR)/capstake $(KILLS)
 
 check-content: build-release
 	@$(RELEASE_DIR)/capstake --check-content content

@@ -40,6 +40,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
     help2man appstream desktop-file-utils file
+    clang libclang-rt-dev
 )
 if [ $want_clang -eq 1 ]; then
     packages+=(clang)

@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -51,12 +52,23 @@ int RunHeadless(const Options& options, engine::Runtime& runtime) {
     if (options.script.empty() || options.script == "-") {
         return driver.Run(std::cin);
     }
-    std::ifstream file(options.script);
-    if (!file) {
-        std::cerr << "The script \"" << options.script << "\" could not be opened.\n";
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec)) {
+        std::cerr << "capstake: the script \"" << options.script << "\" is a folder, not a file.\n";
         return 2;
     }
-    return driver.Run(file);
+    std::ifstream file(options.script);
+    if (!file) {
+        std::cerr << "capstake: the script \"" << options.script << "\" could not be opened.\n";
+        return 2;
+    }
+    const int status = driver.Run(file);
+    if (file.bad()) {
+        std::cerr << "capstake: the script \"" << options.script
+                  << "\" could not be read to its end.\n";
+        return 2;
+    }
+    return status;
 }
 
 }  // namespace
@@ -97,6 +109,15 @@ int AppMain::Run(const std::vector<std::string>& args) {
         game::ContentLoader::LoadFolder(contentFolder, report));
     report.Print(std::cerr);
 
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(options.dataDir, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            std::cerr << "capstake: --data-dir \"" << options.dataDir
+                      << "\" is not a folder; name a folder (it is made if it does not exist).\n";
+            return 2;
+        }
+    }
     const std::uint32_t fingerprint = game::RunCode::ContentFingerprint(contentFolder);
     if (!options.replayPath.empty()) {
         return ReplayRunner::Run(options.replayPath, *content, fingerprint, std::cout, std::cerr);
@@ -123,9 +144,10 @@ int AppMain::Run(const std::vector<std::string>& args) {
                                                               : engine::DefaultDataFolder());
     auto runtime =
         std::make_shared<engine::Runtime>(std::make_unique<engine::SeededRandom>(seed), dataFolder);
-    for (const auto& message : runtime->StoreMessages()) {
+    for (const auto& message : runtime->Messages().All()) {
         std::cerr << message << "\n";
     }
+    const std::size_t startupMessages = runtime->Messages().All().size();
     engine::Services withCode = runtime->GetServices();
     withCode.runCode = game::RunCode{seed, fingerprint, CommandLine::VersionNumber()}.Text();
     runtime->SetServices(withCode);
@@ -150,7 +172,17 @@ int AppMain::Run(const std::vector<std::string>& args) {
     if (!StartScene(options, *runtime)) {
         return 2;
     }
+    // On the desktop the frames run here until the window closes; in the browser they outlive
+    // this call and nothing after it runs.
     AppPlatform::RunFrames([content, runtime, window, sponsor] { return window->RunOneFrame(); });
+    for (std::size_t i = startupMessages; i < runtime->Messages().All().size(); ++i) {
+        std::cerr << runtime->Messages().All()[i] << "\n";
+    }
+    if (runtime->HasFailedToSave()) {
+        std::cerr << "capstake: the game could not be saved at some point of this run (see "
+                     "above).\n";
+        return 1;
+    }
     return 0;
 }
 

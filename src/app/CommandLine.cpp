@@ -44,7 +44,8 @@ bool ParseSeed(const std::string& text, std::uint64_t& seed) {
 bool ParseStep(const std::string& text, float& step) {
     char* end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v) || v <= 0.0f || v > 1.0f) {
+    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < Options::kShortestStep ||
+        v > 1.0f) {
         return false;
     }
     step = v;
@@ -141,7 +142,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, Options& o, std::s
                 return false;
             }
             if (!ParseStep(v, o.step)) {
-                error = "--step takes seconds per frame above 0 and at most 1, not \"" + v + "\".";
+                error = "--step takes seconds per frame from 0.0001 to 1, not \"" + v + "\".";
                 return false;
             }
         } else if (a == "--windowed") {

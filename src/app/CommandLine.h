@@ -9,6 +9,9 @@ namespace app {
 
 // What the player or a script asked for on the command line.
 struct Options {
+    // The shortest headless frame step: ten thousand frames a second of game time.
+    static constexpr float kShortestStep = 0.0001f;
+
     bool isHelp = false;
     bool isVersion = false;
     bool isHeadless = false;

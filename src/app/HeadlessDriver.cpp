@@ -17,6 +17,9 @@
 #include "engine/input/PointerDispatcher.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "game/core/GameLogic.h"
+#include "game/persistence/GameInvariants.h"
+#include "scenes/maingame/BotPlayer.h"
 
 namespace app {
 
@@ -119,6 +122,9 @@ engine::Button* ShownButton(engine::Scene& scene, const std::string& name, std::
     return nullptr;
 }
 
+// The most frames one command may run: at the shortest step, about three hours of game time.
+constexpr double kMostFrames = 100000000.0;
+
 }  // namespace
 
 const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
@@ -163,13 +169,28 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"screenshot", "a file path", "shots/table.png",
          [](D& d, const Call& c) { return d.Screenshot(c); }},
         {"state", "nothing", "", [](D& d, const Call& c) { return d.PrintState(c); }},
+        {"bot", "the turn to play up to and, to check the game after every turn, \"check\"",
+         "500 check", [](D& d, const Call& c) { return d.PlayBot(c); }},
+        {"check", "nothing", "", [](D& d, const Call& c) { return d.CheckGame(c); }},
     };
     return commands;
 }
 
 HeadlessDriver::HeadlessDriver(engine::Runtime& runtime, float step, std::ostream& out,
                                std::ostream& err)
-    : runtime_(runtime), step_(step), out_(out), err_(err) {}
+    : runtime_(runtime),
+      step_(step),
+      out_(out),
+      err_(err),
+      // The messages of start-up have been printed by then.
+      printedMessages_(runtime.Messages().All().size()) {}
+
+void HeadlessDriver::PrintMessages() {
+    const std::vector<std::string>& all = runtime_.Messages().All();
+    for (; printedMessages_ < all.size(); ++printedMessages_) {
+        err_ << all[printedMessages_] << "\n";
+    }
+}
 
 int HeadlessDriver::Run(std::istream& script) {
     bool ok = true;
@@ -180,12 +201,19 @@ int HeadlessDriver::Run(std::istream& script) {
         if (!Execute(line, number)) {
             ok = false;
         }
+        PrintMessages();
         out_.flush();
         err_.flush();
     }
     if (!hasQuit_) {
         runtime_.Quit();
     }
+    PrintMessages();
+    if (runtime_.HasFailedToSave()) {
+        err_ << "The game could not be saved at some point of this run (see above).\n";
+        ok = false;
+    }
+    err_.flush();
     return ok ? 0 : 1;
 }
 
@@ -267,8 +295,23 @@ bool HeadlessDriver::StepSeconds(const Call& call) {
     if (!ToNumbers(call.args, 1, a) || a[0] < 0 || a[0] > 1e6) {
         return Usage(call);
     }
-    Step(static_cast<int>(std::ceil(a[0] / step_ - 1e-6)));
+    const int frames = FramesFor(a[0]);
+    if (frames < 0) {
+        return TooLong(call);
+    }
+    Step(frames);
     return true;
+}
+
+int HeadlessDriver::FramesFor(double seconds) const {
+    const double frames = std::ceil(seconds / static_cast<double>(step_) - 1e-6);
+    return frames <= kMostFrames ? static_cast<int>(frames) : -1;
+}
+
+bool HeadlessDriver::TooLong(const Call& call) {
+    return Fail(call.line, std::string(call.command.name) + " " + call.rest + " at a step of " +
+                               std::to_string(step_) +
+                               " s would run more than 100000000 frames; ask for less time.");
 }
 
 bool HeadlessDriver::Pointer(const Call& call, Space space, Gesture gesture) {
@@ -305,13 +348,17 @@ bool HeadlessDriver::Drag(const Call& call, Space space) {
     if (!ToNumbers(call.args, 5, a) || a[4] < 0 || a[4] > 600) {
         return Usage(call);
     }
+    const int moveFrames = FramesFor(a[4]);
+    if (moveFrames < 0) {
+        return TooLong(call);
+    }
     const engine::Vec2 from = ToScreen(PointAt(a, 0), space);
     const engine::Vec2 to = ToScreen(PointAt(a, 2), space);
     engine::Input& input = runtime_.GetInput();
     input.FeedPointerMove(from);
     input.FeedPointerDown(from);
     Step(1);
-    const int frames = std::max(1, static_cast<int>(std::ceil(a[4] / step_ - 1e-6)));
+    const int frames = std::max(1, moveFrames);
     for (int i = 1; i <= frames; ++i) {
         input.FeedPointerMove(
             engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
@@ -445,6 +492,64 @@ bool HeadlessDriver::PrintState(const Call& call) {
     }
     out_ << engine::DumpState(runtime_.CurrentScene(), true) << "\n";
     return true;
+}
+
+bool HeadlessDriver::PlayBot(const Call& call) {
+    int turns = 0;
+    const bool isChecked = call.args.size() == 2 && call.args[1] == "check";
+    if ((call.args.size() != 1 && !isChecked) || !ToCount(call.args[0], turns)) {
+        return Usage(call);
+    }
+    engine::Scene& scene = runtime_.CurrentScene();
+    game::GameLogic* found = scene.Find<game::GameLogic>();
+    if (found == nullptr) {
+        return Fail(call.line, "bot plays the main game, which is not the scene.");
+    }
+    scenes::BotPlayer* joined = scene.Find<scenes::BotPlayer>();
+    if (joined == nullptr) {
+        joined = &scenes::BotPlayer::Join(scene);
+    }
+    joined->stopAtTurns = turns;
+    joined->playsOnAfterWin = true;
+    // A new game loads the scene afresh and ends both: the bot's game is over then.
+    const auto bot = joined->GetHandle<scenes::BotPlayer>();
+    const auto logic = found->GetHandle<game::GameLogic>();
+    int lastTurns = logic->turns;
+    while (bot && logic && !bot->IsDone() && !runtime_.IsQuitting()) {
+        runtime_.Frame(step_);
+        PrintMessages();
+        if (isChecked && logic && logic->turns != lastTurns) {
+            lastTurns = logic->turns;
+            const std::vector<std::string> problems = game::GameInvariants::Check(scene);
+            for (const std::string& problem : problems) {
+                Fail(call.line, "turn " + std::to_string(lastTurns) + ": " + problem);
+            }
+            if (!problems.empty()) {
+                return false;
+            }
+        }
+    }
+    if (bot && bot->isStuck) {
+        return Fail(call.line, "the bot is stuck at turn " + std::to_string(logic->turns) + " (" +
+                                   bot->lastAction + ").");
+    }
+    return true;
+}
+
+bool HeadlessDriver::CheckGame(const Call& call) {
+    if (!call.args.empty()) {
+        return Usage(call);
+    }
+    engine::Scene& scene = runtime_.CurrentScene();
+    const std::vector<std::string> problems = game::GameInvariants::Check(scene);
+    const game::GameLogic* logic = scene.Find<game::GameLogic>();
+    out_ << "{\"check\":" << (problems.empty() ? "true" : "false")
+         << ",\"turns\":" << (logic != nullptr ? logic->turns : 0)
+         << ",\"problems\":" << problems.size() << "}\n";
+    for (const std::string& problem : problems) {
+        Fail(call.line, problem);
+    }
+    return problems.empty();
 }
 
 }  // namespace app

@@ -13,14 +13,17 @@ class Runtime;
 namespace app {
 
 // Runs the game without a window, one script command per line (see the README for the list).
-// Errors name the line and the run goes on; the exit status says whether any line failed.
+// Errors name the line and the run goes on; the exit status says whether any line failed or the
+// game could not be saved. Messages for the player (a save that could not be written) are
+// printed on the error stream as they come.
 // Everything written on standard output is one line of JSON per answer: the state, whether a
 // press was taken, a label's text.
 class HeadlessDriver {
 public:
     HeadlessDriver(engine::Runtime& runtime, float step, std::ostream& out, std::ostream& err);
 
-    // Returns the process exit status: 0 when every line ran, 1 otherwise.
+    // Returns the process exit status: 0 when every line ran and every save was written, 1
+    // otherwise.
     int Run(std::istream& script);
     // Runs one line; returns false (after printing why) when it could not.
     bool Execute(const std::string& line, int lineNumber);
@@ -67,8 +70,17 @@ private:
     bool QuitApp(const Call& call);
     bool Screenshot(const Call& call);
     bool PrintState(const Call& call);
+    // Lets the bot play the main game up to a turn, checking the game after every turn when
+    // asked; fails when the game breaks an invariant or the bot is stuck.
+    bool PlayBot(const Call& call);
+    // Prints {"check": true or false, "turns": N, "problems": N} and each problem as an error.
+    bool CheckGame(const Call& call);
 
     void Step(int frames);
+    void PrintMessages();
+    // Frames for a span of game time at the run's step, or -1 beyond what a command may run.
+    int FramesFor(double seconds) const;
+    bool TooLong(const Call& call);
     engine::Vec2 ToScreen(engine::Vec2 p, Space space) const;
     bool Usage(const Call& call);
     bool Fail(int lineNumber, const std::string& message);
@@ -78,6 +90,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool hasQuit_ = false;
+    std::size_t printedMessages_ = 0;
 };
 
 }  // namespace app

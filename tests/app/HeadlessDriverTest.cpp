@@ -83,11 +83,11 @@ struct ScriptRun {
     std::string err;
 };
 
-ScriptRun RunScript(const std::string& script) {
+ScriptRun RunScript(const std::string& script, float step = 1.0f / 60.0f) {
     TestWorld world;
     world.Runtime().RegisterScene("Table", BuildTable);
     std::ostringstream out, err;
-    app::HeadlessDriver driver(world.Runtime(), 1.0f / 60.0f, out, err);
+    app::HeadlessDriver driver(world.Runtime(), step, out, err);
     std::istringstream in(script);
     const int status = driver.Run(in);
     return {status, out.str(), err.str()};
@@ -182,6 +182,16 @@ TEST(HeadlessDriver, BadLinesAreNamedAndTheRunGoesOnWithAFailingStatus) {
     EXPECT_NE(r.out.find("\"scene\":\"Table\""), std::string::npos) << "the run stopped early";
 }
 
+// A span of time that would be more frames than a command may run is refused, not wrapped
+// round into nothing.
+TEST(HeadlessDriver, TimeBeyondWhatACommandMayRunIsRefused) {
+    const ScriptRun r = RunScript("scene Table\nseconds 1\ndrag 0 0 1 1 0.5\nframes 2\n", 1e-30f);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("line 2: seconds 1 at a step of"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 3: drag 0 0 1 1 0.5 at a step of"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("line 4"), std::string::npos) << r.err;
+}
+
 TEST(HeadlessDriver, QuitEndsTheRun) {
     const ScriptRun r = RunScript("scene Table\nquit\nstate\n");
     EXPECT_EQ(r.status, 0);
@@ -227,6 +237,27 @@ TEST(CommandLineOfTheProgram, HelpListsTheFlagsAndABadFlagIsRefusedClearly) {
     EXPECT_NE(status, 0);
     EXPECT_NE(badIcon.find("--render-icon takes a size from 16 to 1024"), std::string::npos)
         << badIcon;
+}
+
+// Flags that would make a run do nothing and report success are refused before it starts.
+TEST(CommandLineOfTheProgram, AStepTooShortAFolderForAScriptAndAFileForTheDataAreRefused) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder.Path() / "plain") << "a file";
+    const std::string headless = std::string(CAPSTAKE_BINARY) + " --headless ";
+    const struct {
+        std::string args;
+        const char* message;
+    } cases[] = {
+        {"--step 1e-30 --script /dev/null", "--step takes seconds per frame from 0.0001 to 1"},
+        {"--script " + folder.Str(), "is a folder, not a file"},
+        {"--data-dir " + folder.Str() + "/plain --script /dev/null", "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        int status = 0;
+        const std::string out = Capture(headless + c.args + " 2>&1", status);
+        EXPECT_NE(status, 0) << c.args;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
+    }
 }
 
 TEST(CommandLineOfTheProgram, TheIconIsDrawnAtTheSizeAskedAndABadFileIsReported) {

@@ -72,6 +72,9 @@ protected:
     virtual void OnLateUpdate() {}
     virtual void OnAppPause(bool paused) { (void)paused; }
     virtual void OnAppQuit() {}
+    // The game is about to be written as one checkpoint: a component that keeps a share of the
+    // save writes it now, every share from the same moment (see Runtime::Checkpoint).
+    virtual void OnCheckpoint() {}
     virtual void OnDestroy() {}
 
 public:

@@ -23,11 +23,12 @@ Runtime::Runtime(std::unique_ptr<RandomSource> random, const std::string& dataFo
       preferences_(std::make_unique<PreferenceStore>(
           dataFolder.empty() ? "" : dataFolder + "/preferences.json")) {
     scene_ = std::make_unique<Scene>(*this);
+    PostStoreMessages();
 }
 
 Runtime::~Runtime() {
+    Checkpoint();
     scene_.reset();
-    FlushStores();
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -99,9 +100,10 @@ void Runtime::StepFrame(float dt) {
 void Runtime::FinishFrame() {
     scene_->ResumeEndOfFrame();
     scene_->TearDownDestroyed();
-    if (saves_->IsDirty()) {
-        saves_->Flush();
+    if (saves_->IsCheckpointDue()) {
+        Checkpoint();
     }
+    PostStoreMessages();
     ApplyPendingLoad();
 }
 
@@ -120,7 +122,7 @@ double Runtime::NextFrameWanted() {
 
 void Runtime::Pause(bool paused) {
     scene_->SendAppPause(paused);
-    FlushStores();
+    Checkpoint();
 }
 
 void Runtime::Quit() {
@@ -129,7 +131,7 @@ void Runtime::Quit() {
     }
     isQuitting_ = true;
     scene_->SendAppQuit();
-    FlushStores();
+    Checkpoint();
 }
 
 void Runtime::SetRandom(std::unique_ptr<RandomSource> random) {
@@ -147,9 +149,27 @@ std::vector<std::string> Runtime::StoreMessages() const {
     return out;
 }
 
-void Runtime::FlushStores() {
+void Runtime::Checkpoint() {
+    if (scene_) {
+        scene_->SendCheckpoint();
+    }
     saves_->Flush();
     preferences_->Flush();
+    PostStoreMessages();
+}
+
+bool Runtime::HasFailedToSave() const {
+    return saves_->HasFailedToWrite() || preferences_->HasFailedToWrite();
+}
+
+void Runtime::PostStoreMessages() {
+    const auto post = [this](const std::vector<std::string>& from, std::size_t& posted) {
+        for (; posted < from.size(); ++posted) {
+            messages_.Post(from[posted]);
+        }
+    };
+    post(saves_->Messages(), postedSaveMessages_);
+    post(preferences_->Messages(), postedPreferenceMessages_);
 }
 
 int Runtime::StoreWriteCount() const {

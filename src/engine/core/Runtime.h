@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/MessageQueue.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
 
@@ -76,12 +77,23 @@ public:
     PreferenceStore& Preferences() { return *preferences_; }
     // The stores' messages about damaged or unwritable files, in the order they happened.
     std::vector<std::string> StoreMessages() const;
-    void FlushStores();
     // Writes of the two store files so far, together.
     int StoreWriteCount() const;
+    // Messages for the player: the stores' (posted as they happen, at start-up too) and any
+    // other a part of the game posts. Scenes show them; a headless run prints them.
+    MessageQueue& Messages() { return messages_; }
+    // Whether a store failed to write at any moment of this run: a run that could not save
+    // ends with a failing status.
+    bool HasFailedToSave() const;
+    // Writes the game as one checkpoint: every component writes its share of the save
+    // (OnCheckpoint), then the save store is written once. Runs at the end of a frame in which
+    // the game asked for one, when the app pauses or quits, and when the runtime ends.
+    void Checkpoint();
 
 private:
     void Load(int index);
+    // Posts the stores' messages that have not been posted yet.
+    void PostStoreMessages();
 
     struct SceneEntry {
         std::string name;
@@ -100,6 +112,9 @@ private:
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Scene> scene_;
     bool isQuitting_ = false;
+    MessageQueue messages_;
+    std::size_t postedSaveMessages_ = 0;
+    std::size_t postedPreferenceMessages_ = 0;
 };
 
 }  // namespace engine

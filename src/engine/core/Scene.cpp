@@ -285,6 +285,15 @@ void Scene::SendAppQuit() {
     }
 }
 
+void Scene::SendCheckpoint() {
+    for (std::size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->created_ && !c->entity_->IsDestroyed()) {
+            c->OnCheckpoint();
+        }
+    }
+}
+
 void Scene::StartRoutine(Routine routine, std::weak_ptr<const void> ownerLife) {
     routines_.Start(std::move(routine), std::move(ownerLife));
 }

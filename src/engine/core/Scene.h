@@ -85,6 +85,7 @@ public:
     void ResumeEndOfFrame();
     void SendAppPause(bool paused);
     void SendAppQuit();
+    void SendCheckpoint();
 
     void StartRoutine(Routine routine, std::weak_ptr<const void> ownerLife);
 

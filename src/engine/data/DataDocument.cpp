@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonDepth.h"
 #include "engine/data/JsonFault.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ std::string FileName(const std::string& path) {
 DataDocument DataDocument::Parse(const std::string& text, const std::string& sourceName) {
     DataDocument document;
     document.sourceName = sourceName;
+    if (!JsonDepth::IsWithin(text, JsonDepth::kLimit, true)) {
+        document.error =
+            sourceName + ": nests deeper than " + std::to_string(JsonDepth::kLimit) + " levels";
+        return document;
+    }
     auto json = std::make_shared<nlohmann::ordered_json>(
         nlohmann::ordered_json::parse(text, nullptr, false, true));
     if (json->is_discarded()) {

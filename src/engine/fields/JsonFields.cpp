@@ -1,6 +1,7 @@
 #include "engine/fields/JsonFields.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Entity.h"
@@ -85,14 +86,28 @@ nlohmann::json JsonFieldWriter::DumpEntity(Entity& entity) {
 
 namespace {
 // A finite double beyond a float's range becomes 0 like any other value a float cannot hold.
-float ToFloat(double v) {
-    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()
-               ? static_cast<float>(v)
-               : 0.0f;
+bool IsUsableInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) {
+        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(JsonFieldReader::kIntLimit);
+    }
+    if (j.is_number_integer()) {
+        const std::int64_t v = j.get<std::int64_t>();
+        return v >= -JsonFieldReader::kIntLimit && v <= JsonFieldReader::kIntLimit;
+    }
+    return false;
+}
+
+bool IsUsableFloat(const nlohmann::json& j) {
+    if (!j.is_number()) {
+        return false;
+    }
+    const double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= JsonFieldReader::kFloatLimit;
 }
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& in) : in_(in) {}
+JsonFieldReader::JsonFieldReader(const nlohmann::json& in, std::vector<std::string>* outOfRange)
+    : in_(in), outOfRange_(outOfRange) {}
 
 const nlohmann::json* JsonFieldReader::Find(const char* name) const {
     if (!in_.is_object()) {
@@ -102,6 +117,12 @@ const nlohmann::json* JsonFieldReader::Find(const char* name) const {
     return it == in_.end() ? nullptr : &*it;
 }
 
+void JsonFieldReader::NoteOutOfRange(const char* name) {
+    if (outOfRange_ != nullptr) {
+        outOfRange_->push_back(name);
+    }
+}
+
 void JsonFieldReader::Field(const char* name, bool& value) {
     if (const auto* j = Find(name); j && j->is_boolean()) {
         value = j->get<bool>();
@@ -109,21 +130,38 @@ void JsonFieldReader::Field(const char* name, bool& value) {
 }
 
 void JsonFieldReader::Field(const char* name, int& value) {
-    if (const auto* j = Find(name); j && j->is_number_integer()) {
-        value = j->get<int>();
+    const auto* j = Find(name);
+    if (!j || !j->is_number()) {
+        return;
+    }
+    if (IsUsableInt(*j)) {
+        value = static_cast<int>(j->get<std::int64_t>());
+    } else {
+        NoteOutOfRange(name);
     }
 }
 
 void JsonFieldReader::Field(const char* name, float& value) {
-    if (const auto* j = Find(name); j && j->is_number()) {
-        value = ToFloat(j->get<double>());
+    const auto* j = Find(name);
+    if (!j || !j->is_number()) {
+        return;
+    }
+    if (IsUsableFloat(*j)) {
+        value = static_cast<float>(j->get<double>());
+    } else {
+        NoteOutOfRange(name);
     }
 }
 
 void JsonFieldReader::Field(const char* name, double& value) {
-    if (const auto* j = Find(name); j && j->is_number()) {
-        const double v = j->get<double>();
-        value = std::isfinite(v) ? v : 0.0;
+    const auto* j = Find(name);
+    if (!j || !j->is_number()) {
+        return;
+    }
+    if (IsUsableFloat(*j)) {
+        value = j->get<double>();
+    } else {
+        NoteOutOfRange(name);
     }
 }
 
@@ -143,7 +181,11 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& value) {
         if (!item.is_number_integer()) {
             return;
         }
-        out.push_back(item.get<int>());
+        if (!IsUsableInt(item)) {
+            NoteOutOfRange(name);
+            return;
+        }
+        out.push_back(static_cast<int>(item.get<std::int64_t>()));
     }
     value = std::move(out);
 }
@@ -158,7 +200,11 @@ void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
         if (!item.is_number()) {
             return;
         }
-        out.push_back(ToFloat(item.get<double>()));
+        if (!IsUsableFloat(item)) {
+            NoteOutOfRange(name);
+            return;
+        }
+        out.push_back(static_cast<float>(item.get<double>()));
     }
     value = std::move(out);
 }

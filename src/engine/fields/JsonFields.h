@@ -2,6 +2,10 @@
 
 // Private to the engine's .cpp files: the JSON library stays out of every public header.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/fields/FieldVisitor.h"
@@ -41,9 +45,17 @@ private:
 };
 
 // Assigns fields from a JSON object; a field that is absent or of another type keeps its value.
+// A number beyond what the game can count or add up keeps the field's value too, and its name is
+// noted in `outOfRange` when given: a whole number may not pass a hundred million (a turn or a
+// level that far on could still be stepped without overflowing), a float must be finite and
+// within 1e30 (a stake's value, summed over every exit the game could make).
 class JsonFieldReader : public FieldVisitor {
 public:
-    explicit JsonFieldReader(const nlohmann::json& in);
+    static constexpr std::int64_t kIntLimit = 100000000;
+    static constexpr double kFloatLimit = 1.0e30;
+
+    explicit JsonFieldReader(const nlohmann::json& in,
+                             std::vector<std::string>* outOfRange = nullptr);
 
     bool IsReading() const override { return true; }
     void Field(const char* name, bool& value) override;
@@ -57,8 +69,10 @@ public:
 
 private:
     const nlohmann::json* Find(const char* name) const;
+    void NoteOutOfRange(const char* name);
 
     const nlohmann::json& in_;
+    std::vector<std::string>* outOfRange_;
 };
 
 }  // namespace engine

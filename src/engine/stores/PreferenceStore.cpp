@@ -55,6 +55,10 @@ int PreferenceStore::WriteCount() const {
     return file_->WriteCount();
 }
 
+bool PreferenceStore::HasFailedToWrite() const {
+    return file_->HasFailedToWrite();
+}
+
 const std::vector<std::string>& PreferenceStore::Messages() const {
     return file_->Messages();
 }

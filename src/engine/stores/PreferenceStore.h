@@ -28,6 +28,8 @@ public:
     // How many times the file has been written (see StoreFile::WriteCount).
     int WriteCount() const;
     const std::vector<std::string>& Messages() const;
+    // Whether a write has failed at any moment since the store was opened.
+    bool HasFailedToWrite() const;
 
 private:
     std::unique_ptr<StoreFile> file_;

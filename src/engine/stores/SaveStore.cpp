@@ -34,20 +34,23 @@ std::optional<RecordRef> RecordFrom(const json& v) {
                      StringField(v, "summary")};
 }
 
-void ReadComponentFields(Entity& entity, const json& components) {
+// Field names whose stored numbers the game could not use, each once.
+using OutOfRange = std::vector<std::string>;
+
+void ReadComponentFields(Entity& entity, const json& components, OutOfRange& outOfRange) {
     if (!components.is_object()) {
         return;
     }
     for (std::size_t i = 0; i < entity.Components().size(); ++i) {
         auto it = components.find(StoredEntities::ComponentKey(entity, i));
         if (it != components.end() && it->is_object()) {
-            JsonFieldReader reader(*it);
+            JsonFieldReader reader(*it, &outOfRange);
             entity.Components()[i]->VisitFields(reader);
         }
     }
 }
 
-void ReadChildNodes(Entity& entity, const json& nodes) {
+void ReadChildNodes(Entity& entity, const json& nodes, OutOfRange& outOfRange) {
     if (!nodes.is_array()) {
         return;
     }
@@ -66,10 +69,10 @@ void ReadChildNodes(Entity& entity, const json& nodes) {
             continue;
         }
         if (auto components = node.find("components"); components != node.end()) {
-            ReadComponentFields(*child, *components);
+            ReadComponentFields(*child, *components, outOfRange);
         }
         if (auto children = node.find("children"); children != node.end()) {
-            ReadChildNodes(*child, *children);
+            ReadChildNodes(*child, *children, outOfRange);
         }
     }
 }
@@ -213,6 +216,7 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
     }
     std::vector<Entity*> out;
     out.reserve(v->size());
+    OutOfRange outOfRange;
     for (const json& item : *v) {
         auto templateName = item.is_object() ? item.find("template") : item.end();
         if (templateName == item.end() || !templateName->is_string()) {
@@ -227,14 +231,30 @@ std::optional<std::vector<Entity*>> SaveStore::LoadEntities(const std::string& k
         }
         Entity& entity = scene.Instantiate(name, parent);
         if (auto components = item.find("components"); components != item.end()) {
-            ReadComponentFields(entity, *components);
+            ReadComponentFields(entity, *components, outOfRange);
         }
         if (auto children = item.find("children"); children != item.end()) {
-            ReadChildNodes(entity, *children);
+            ReadChildNodes(entity, *children, outOfRange);
         }
         out.push_back(&entity);
     }
+    for (const std::string& field : outOfRange) {
+        file_->ReportOnce("out of range", key + '\n' + field,
+                          "The list \"" + key + "\" holds a value of \"" + field +
+                              "\" beyond what the game can use; it was left at its starting "
+                              "value.");
+    }
     return out;
+}
+
+void SaveStore::ReportOutOfRange(const std::string& key) const {
+    file_->ReportOnce(
+        "out of range", key,
+        "The value \"" + key + "\" is beyond what the game can use; the starting value is used.");
+}
+
+void SaveStore::ReportOnce(const std::string& topic, const std::string& key, std::string message) {
+    file_->ReportOnce(topic, key, std::move(message));
 }
 
 bool SaveStore::HasKey(const std::string& key) const {
@@ -250,6 +270,7 @@ bool SaveStore::IsDirty() const {
 }
 
 bool SaveStore::Flush() {
+    isCheckpointDue_ = false;
     return file_->Flush();
 }
 
@@ -259,6 +280,10 @@ int SaveStore::WriteCount() const {
 
 const std::vector<std::string>& SaveStore::Messages() const {
     return file_->Messages();
+}
+
+bool SaveStore::HasFailedToWrite() const {
+    return file_->HasFailedToWrite();
 }
 
 const std::string& SaveStore::Path() const {

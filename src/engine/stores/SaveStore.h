@@ -14,9 +14,10 @@ class Scene;
 class StoreFile;
 
 // The keyed save store: the running game and the firm's lifetime statistics. Keys are
-// case-sensitive. Values change in memory at once and reach the disk on Flush (the runtime
-// flushes after every frame that changed something, and when the app pauses or quits), by an
-// atomic replace that keeps the last good file as a backup.
+// case-sensitive. Values change in memory at once and reach the disk only as a whole checkpoint:
+// the game asks for one (RequestCheckpoint) at the moment its state is settled, and the runtime
+// then has every component write its share and flushes once, by an atomic replace that keeps the
+// last good file as a backup. Nothing else writes the file, so it never holds a mix of moments.
 class SaveStore {
 public:
     // path: the JSON file; an empty path keeps everything in memory (tests, tutorial).
@@ -50,8 +51,18 @@ public:
     std::optional<std::vector<Entity*>> LoadEntities(const std::string& key, Scene& scene,
                                                      Entity* parent) const;
 
+    // Says, once per key, that a stored value lies outside what the game can use (a turn count
+    // at the integer maximum) and so was not taken.
+    void ReportOutOfRange(const std::string& key) const;
+    // Adds a message for the player the first time topic and key come together.
+    void ReportOnce(const std::string& topic, const std::string& key, std::string message);
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
+
+    // Asks for a checkpoint at the end of the current frame.
+    void RequestCheckpoint() { isCheckpointDue_ = true; }
+    bool IsCheckpointDue() const { return isCheckpointDue_; }
 
     bool IsDirty() const;
     // Writes to disk if anything changed; returns false (and keeps the change in memory) when
@@ -63,9 +74,12 @@ public:
     // used, a write that failed. Each message is a full sentence for the player or the log.
     const std::vector<std::string>& Messages() const;
     const std::string& Path() const;
+    // Whether a write has failed at any moment since the store was opened.
+    bool HasFailedToWrite() const;
 
 private:
     std::unique_ptr<StoreFile> file_;
+    bool isCheckpointDue_ = false;
 };
 
 }  // namespace engine

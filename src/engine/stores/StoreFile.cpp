@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/data/JsonDepth.h"
 #include "engine/data/JsonFault.h"
 
 namespace engine {
@@ -138,20 +139,35 @@ bool IsValid(StoreType type, const json& v) {
     return false;
 }
 
+// A value from the file, named for a message without repeating it: a hostile file can hold
+// anything there, of any size.
+std::string Describe(const json& v) {
+    constexpr std::size_t kShown = 24;
+    if (!v.is_string()) {
+        return std::string("a value of kind ") + v.type_name();
+    }
+    const std::string& text = v.get_ref<const std::string&>();
+    std::string shown;
+    for (char c : text.substr(0, kShown)) {
+        shown += (c >= ' ' && c <= '~' && c != '"' && c != '\\') ? c : '?';
+    }
+    return "\"" + shown + (text.size() > kShown ? "...\"" : "\"");
+}
+
 // Empty when every entry is a {"type", "value"} pair of a known kind with a value of that kind.
 std::string ShapeProblem(const json& doc) {
     if (!doc.is_object()) {
         return "it does not hold a table of keyed values";
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-        const std::string quoted = "\"" + it.key() + "\"";
+        const std::string quoted = Describe(json(it.key()));
         const json& entry = *it;
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
             return "the entry " + quoted + " has no type and value";
         }
         StoreType type;
         if (!ParseType(entry["type"], type)) {
-            return "the entry " + quoted + " has the unknown type " + entry["type"].dump();
+            return "the entry " + quoted + " has the unknown type " + Describe(entry["type"]);
         }
         if (!IsValid(type, entry["value"])) {
             return "the entry " + quoted + " does not hold a valid " + TypeName(type);
@@ -173,7 +189,9 @@ std::string ParseProblem(const std::string& text) {
 
 // The analysis takes the JSON value's move for one that throws; it is noexcept.
 struct ReadResult {  // NOLINT(bugprone-exception-escape)
-    enum class State { Missing, Good, Damaged };
+    // Unreachable: the file's place cannot even be looked at (a folder without permission, a
+    // path through a regular file).
+    enum class State { Missing, Good, Damaged, Unreachable };
     State state = State::Missing;
     json values;
     std::string problem;
@@ -187,6 +205,11 @@ ReadResult ReadStore(const std::string& path) {
     ReadResult result;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        result.state = ReadResult::State::Unreachable;
+        result.problem = ec.message();
+        return result;
+    }
     if (!fs::exists(status)) {
         return result;
     }
@@ -218,6 +241,10 @@ ReadResult ReadStore(const std::string& path) {
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (!JsonDepth::IsWithin(text, JsonDepth::kLimit, false)) {
+        result.problem = "it nests deeper than " + std::to_string(JsonDepth::kLimit) + " levels";
+        return result;
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         result.problem = ParseProblem(text);
@@ -319,6 +346,11 @@ void StoreFile::Open() {
     if (main.state == ReadResult::State::Missing) {
         return;
     }
+    if (main.state == ReadResult::State::Unreachable) {
+        Report(FileNoun() + " " + path_ + " could not be looked at (" + main.problem +
+               "); the game starts from the defaults.");
+        return;
+    }
     if (main.state == ReadResult::State::Good) {
         *values_ = std::move(main.values);
         return;
@@ -340,7 +372,8 @@ void StoreFile::Open() {
     if (fallback.state == ReadResult::State::Good) {
         *values_ = std::move(fallback.values);
         message += ", and the backup from " + FileDate(backup) + " was used.";
-    } else if (fallback.state == ReadResult::State::Missing) {
+    } else if (fallback.state == ReadResult::State::Missing ||
+               fallback.state == ReadResult::State::Unreachable) {
         message += ", and there was no backup, so the defaults are used.";
     } else {
         const std::string backupMovedTo = MoveAside(backup, reason);
@@ -351,7 +384,7 @@ void StoreFile::Open() {
     Report(std::move(message));
 }
 
-const nlohmann::json* StoreFile::Find(const std::string& key, StoreType type) const {
+const nlohmann::json* StoreFile::Find(const std::string& key, StoreType type) {
     if (deferred_.count(key) > 0) {
         return nullptr;
     }
@@ -361,7 +394,16 @@ const nlohmann::json* StoreFile::Find(const std::string& key, StoreType type) co
     }
     auto typeName = it->find("type");
     auto value = it->find("value");
-    if (typeName == it->end() || value == it->end() || *typeName != TypeName(type)) {
+    if (typeName == it->end() || value == it->end()) {
+        return nullptr;
+    }
+    if (*typeName != TypeName(type)) {
+        // A value of one kind read as another would be misread, so it reads as absent; the
+        // player hears of it, since the reader falls back to its starting value.
+        ReportOnce("re-typed", key,
+                   "The value \"" + key + "\" is stored as " + Describe(*typeName) +
+                       " where the game keeps a " + TypeName(type) +
+                       "; it was not read and the starting value is used.");
         return nullptr;
     }
     return &*value;
@@ -444,6 +486,7 @@ bool StoreFile::Flush() {
                    "); it is kept in memory and the last good file is left as it was.");
         }
         isWriteFailing_ = true;
+        hasFailed_ = true;
         return false;
     }
     if (isWriteFailing_) {

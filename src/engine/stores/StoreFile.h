@@ -38,8 +38,9 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // The value under key when it is of that kind, otherwise nullptr.
-    const nlohmann::json* Find(const std::string& key, StoreType type) const;
+    // The value under key when it is of that kind, otherwise nullptr. A value stored as another
+    // kind is reported once.
+    const nlohmann::json* Find(const std::string& key, StoreType type);
     bool Has(const std::string& key) const;
     // Marks the store dirty only when the stored value or its kind changes.
     void Set(const std::string& key, StoreType type, nlohmann::json value);
@@ -58,6 +59,7 @@ public:
     void ReportOnce(const std::string& topic, const std::string& key, std::string message);
 
     bool IsDirty() const { return isDirty_; }
+    bool HasFailedToWrite() const { return hasFailed_; }
     // Writes when dirty. False, with a message, when the file cannot be written; the values stay
     // in memory and dirty so that the next flush tries again.
     bool Flush();
@@ -86,6 +88,7 @@ private:
     int writeCount_ = 0;
     bool isDirty_ = false;
     bool isWriteFailing_ = false;
+    bool hasFailed_ = false;
     // A damaged file that could not be moved aside is never written over.
     bool isBlocked_ = false;
 };

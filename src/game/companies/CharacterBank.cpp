@@ -51,12 +51,7 @@ void CharacterBank::OnStart() {
     LoadAll();
 }
 
-void CharacterBank::OnAppPause(bool paused) {
-    (void)paused;
-    SaveAll();
-}
-
-void CharacterBank::OnAppQuit() {
+void CharacterBank::OnCheckpoint() {
     SaveAll();
 }
 

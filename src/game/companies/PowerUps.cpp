@@ -378,12 +378,7 @@ void PowerUps::Persist(SaveArchive& a) {
     a.Field(keys::MarketBoosts, "marketBoosts", marketBoosts);
 }
 
-void PowerUps::OnAppPause(bool paused) {
-    (void)paused;
-    SaveBoosts();
-}
-
-void PowerUps::OnAppQuit() {
+void PowerUps::OnCheckpoint() {
     SaveBoosts();
 }
 

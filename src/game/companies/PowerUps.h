@@ -126,8 +126,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override;
+    // Writes its share of the save (pausing and quitting write a checkpoint too).
+    void OnCheckpoint() override;
 
 private:
     void Apply(int index, Startup& company);

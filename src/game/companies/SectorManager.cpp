@@ -31,12 +31,7 @@ void SectorManager::OnStart() {
     isLoaded = true;
 }
 
-void SectorManager::OnAppPause(bool paused) {
-    (void)paused;
-    SaveAll();
-}
-
-void SectorManager::OnAppQuit() {
+void SectorManager::OnCheckpoint() {
     SaveAll();
 }
 

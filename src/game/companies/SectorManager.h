@@ -38,8 +38,8 @@ public:
 
 protected:
     void OnStart() override;
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override;
+    // Writes its share of the save (pausing and quitting write a checkpoint too).
+    void OnCheckpoint() override;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/GameLogic.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fields/FieldVisitor.h"
 #include "engine/random/RandomSource.h"
+#include "engine/stores/SaveStore.h"
 #include "engine/widgets/Label.h"
 #include "game/companies/SectorManager.h"
 #include "game/companies/Startup.h"
@@ -125,12 +127,7 @@ void GameLogic::OnActivate() {
     }
 }
 
-void GameLogic::OnAppPause(bool paused) {
-    (void)paused;
-    SaveAllLists();
-}
-
-void GameLogic::OnAppQuit() {
+void GameLogic::OnCheckpoint() {
     SaveAllLists();
 }
 
@@ -147,6 +144,8 @@ engine::Routine GameLogic::DealCards() {
     }
     // Dead entries never come back to the table, so they do not count toward a rejected row.
     engine::DropDead(rejectedPitches);
+    reofferedPitches_.clear();
+    DropRecordsInPlay();
     storyTurns -= 1;
     if (storyTurns <= 0) {
         storyTurns = GetScene().Random().Range(kStoryMin, kStoryEnd);
@@ -160,6 +159,11 @@ engine::Routine GameLogic::DealCards() {
     co_await engine::WaitSeconds(0.2f);
     if (HasTableCards()) {
         co_await engine::NextFrame();
+    }
+    // The turn has settled: its exit rolls are decided and the table is cleared, so the game is
+    // written now, as one checkpoint, before the next hand is dealt.
+    if (!isTutorialOverride) {
+        GetScene().Saves().RequestCheckpoint();
     }
 
     switch (gameState) {
@@ -196,11 +200,6 @@ void GameLogic::ProgressTurn() {
         SavedGame::MarkInPlay(GetScene().Saves());
     }
     turns += 1;
-    // The count is written with every turn, as the firm's books are (Portfolio::CheckWin), so
-    // a game closed without a pause resumes at the turn its books are at.
-    if (!isTutorialOverride) {
-        StoreAccess::Write(GetScene().Saves(), keys::Turns, turns);
-    }
     if (portfolio != nullptr) {
         portfolio->ProgressTurn();
     }
@@ -252,9 +251,35 @@ void GameLogic::RejectPitch(engine::Entity& pitchRef) {
 }
 
 void GameLogic::BrokePitch(const SO_StartupData* brokePitchRef) {
-    if (brokePitchRef != nullptr) {
+    if (brokePitchRef != nullptr &&
+        std::find(pitches.begin(), pitches.end(), brokePitchRef) == pitches.end()) {
         pitches.push_back(brokePitchRef);
     }
+}
+
+std::set<const SO_StartupData*> GameLogic::RecordsInPlay() const {
+    std::set<const SO_StartupData*> inPlay;
+    const std::vector<engine::Entity*> exited =
+        portfolio != nullptr ? engine::LiveEntities(portfolio->exitedCompanies)
+                             : std::vector<engine::Entity*>();
+    for (const Startup* startup : GetScene().FindAll<Startup>()) {
+        const engine::Entity& company = startup->GetEntity();
+        if (startup->companyData == nullptr || company.IsDestroyed() ||
+            std::find(exited.begin(), exited.end(), &company) != exited.end()) {
+            continue;
+        }
+        inPlay.insert(startup->companyData);
+    }
+    return inPlay;
+}
+
+void GameLogic::DropRecordsInPlay() {
+    const std::set<const SO_StartupData*> inPlay = RecordsInPlay();
+    pitches.erase(std::remove_if(pitches.begin(), pitches.end(),
+                                 [&inPlay](const SO_StartupData* p) {
+                                     return p == nullptr || inPlay.count(p) > 0;
+                                 }),
+                  pitches.end());
 }
 
 void GameLogic::RemoveCardOnDeck(CardLogic& cl) {
@@ -379,9 +404,11 @@ void GameLogic::DealPitch(int pos) {
     if (slot == nullptr) {
         return;
     }
-    // A long game can deal every record; the full list keeps the table filling.
+    // A long game can deal every record; the table keeps filling from the full list, less the
+    // records of companies still in play, which must never be dealt twice.
     if (pitches.empty()) {
         pitches = savedPitchReferences;
+        DropRecordsInPlay();
     }
     if (pitches.empty()) {
         return;
@@ -437,6 +464,7 @@ void GameLogic::DealRejectedPitch(int i) {
         cardLogic->AddPitch(company, slot->Position());
     }
     rejectedPitches.erase(rejectedPitches.begin() + static_cast<std::ptrdiff_t>(k));
+    reofferedPitches_.push_back(company.GetHandle());
     if (cardLogic != nullptr) {
         cardsOnDeck.push_back(cardLogic->GetHandle<CardLogic>());
     }
@@ -518,11 +546,34 @@ void GameLogic::LoadAllLists() {
     Startup::AdoptRestored(rejectedPitches, GetEntity());
 }
 
+void GameLogic::HandBack(std::vector<const SO_StartupData*>& pool, engine::EntityList& pile) const {
+    pool = pitches;
+    pile = rejectedPitches;
+    for (const auto& card : cardsOnDeck) {
+        engine::Entity* company = card ? card->startupObject.Get() : nullptr;
+        const Startup* startup = company != nullptr ? company->GetComponent<Startup>() : nullptr;
+        if (startup == nullptr || startup->inPortfolio || engine::Contains(pile, *company)) {
+            continue;
+        }
+        if (engine::Contains(reofferedPitches_, *company)) {
+            pile.push_back(company->GetHandle());
+        } else if (startup->companyData != nullptr &&
+                   std::find(pool.begin(), pool.end(), startup->companyData) == pool.end()) {
+            pool.push_back(startup->companyData);
+        }
+    }
+}
+
 void GameLogic::Persist(SaveArchive& a) {
     a.Field(keys::Turns, "turns", turns);
     std::vector<engine::RecordRef> pool;
+    engine::EntityList pile;
     if (a.IsSaving()) {
-        for (const SO_StartupData* p : pitches) {
+        // The hand on the table is given back to where it was dealt from: a game resumed from
+        // this save deals a fresh hand, and no company is lost on a card or kept in two places.
+        std::vector<const SO_StartupData*> records;
+        HandBack(records, pile);
+        for (const SO_StartupData* p : records) {
             if (p != nullptr) {
                 pool.push_back(p->StoredRef());
             }
@@ -547,7 +598,8 @@ void GameLogic::Persist(SaveArchive& a) {
             }
         }
     }
-    a.Entities(keys::RejectedPitches, "rejectedPitches", rejectedPitches, GetEntity());
+    a.Entities(keys::RejectedPitches, "rejectedPitches", a.IsSaving() ? pile : rejectedPitches,
+               GetEntity());
 }
 
 CardLogic* GameLogic::CardAt(std::size_t i) const {

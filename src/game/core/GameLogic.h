@@ -1,9 +1,11 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EntityList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -132,14 +134,20 @@ public:
 
     void SaveAllLists();
     void LoadAllLists();
+    // The records of the companies in play (on the table, in the pile, held, or waiting for
+    // their notice); a company that has left through an exit no longer counts.
+    std::set<const SO_StartupData*> RecordsInPlay() const;
+    // What the pool and the pile would be with the hand on the table given back: a fresh pitch's
+    // record to the pool, a company offered again to the pile.
+    void HandBack(std::vector<const SO_StartupData*>& pool, engine::EntityList& pile) const;
     // The turn count, the pitch pool and the rejected pile, under their save keys.
     void Persist(SaveArchive& a);
 
 protected:
     void OnCreate() override;
     void OnActivate() override;
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override;
+    // Writes its share of the save (pausing and quitting write a checkpoint too).
+    void OnCheckpoint() override;
 
 private:
     // The card at position i of the table, or null.
@@ -148,7 +156,12 @@ private:
     float SfxVolume() const;
     bool HasTableCards() const;
 
+    // Takes the records of companies in play out of the pool.
+    void DropRecordsInPlay();
+
     engine::AudioSource* audio_ = nullptr;
+    // The companies of this hand dealt again from the rejected pile.
+    engine::EntityList reofferedPitches_;
 };
 
 }  // namespace game

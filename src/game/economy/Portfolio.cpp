@@ -176,9 +176,7 @@ void Portfolio::OnStart() {
         totalAssets = portfolioCash + portfolioValue;
         UiValueUpdate();
     }
-    if (failFlag != nullptr) {
-        failFlag->SetActive(false);
-    }
+    RefreshFailFlag();
     SetTeam();
     isLoaded = true;
 }
@@ -288,9 +286,6 @@ void Portfolio::CheckWin() {
         winType = winTurns;
         GameWon();
         isTurnsWin = true;
-    }
-    if (!isTutorialOverride) {
-        SaveAll();
     }
 }
 
@@ -493,14 +488,7 @@ bool Portfolio::CanSave() const {
     return isLoaded && !isTutorialOverride;
 }
 
-void Portfolio::OnAppPause(bool paused) {
-    (void)paused;
-    if (CanSave()) {
-        SaveAll();
-    }
-}
-
-void Portfolio::OnAppQuit() {
+void Portfolio::OnCheckpoint() {
     if (CanSave()) {
         SaveAll();
     }

@@ -19,6 +19,7 @@
 #include "game/minigames/GauntletLauncher.h"
 #include "game/minigames/IPOManager.h"
 #include "game/persistence/SaveArchive.h"
+#include "game/persistence/SavedGame.h"
 #include "game/persistence/StoreAccess.h"
 
 namespace game {
@@ -75,7 +76,8 @@ engine::Entity* LiveTwin(const engine::Entity& copy, const engine::Entity& copie
             if (live->exit == saved->exit) {
                 return &e;
             }
-            if (!sameName) {
+            // A broke company stands only for a broke one: a namesake still trading is another.
+            if (!sameName && saved->exit != Startup::exitBroke) {
                 sameName = &e;
             }
         }
@@ -90,15 +92,32 @@ engine::Entity* LiveTwin(const engine::Entity& copy, const engine::Entity& copie
     return nullptr;
 }
 
+// A company that went broke has left the holdings and lives on only until its notice is shown,
+// so the saved queue holds the one record of it: its copy becomes the company again, under
+// `adopter`, to be announced and settled (its record goes back to the pool then).
+engine::Entity* AdoptBroke(engine::Entity& copy, engine::Entity& adopter) {
+    Startup* saved = copy.GetComponent<Startup>();
+    if (saved == nullptr || saved->exit != Startup::exitBroke) {
+        return nullptr;
+    }
+    saved->isLoaded = true;
+    saved->LoadCompanyData();
+    copy.SetParent(&adopter);
+    return &copy;
+}
+
 // Swaps the copies in a queue just read back for the live entities they stand for. An entry
 // that did not come back gives its place to the last one.
-void ResolveTwins(EntityList& list, const engine::Entity& copies,
+void ResolveTwins(EntityList& list, const engine::Entity& copies, engine::Entity& adopter,
                   std::vector<engine::Entity*>& taken) {
     for (auto& entry : list) {
         if (entry && !IsUnder(*entry, copies)) {
             continue;
         }
         engine::Entity* live = entry ? LiveTwin(*entry, copies, taken) : nullptr;
+        if (!live && entry) {
+            live = AdoptBroke(*entry, adopter);
+        }
         if (live) {
             taken.push_back(live);
         }
@@ -169,12 +188,7 @@ engine::Routine NoticeManager::StartUp() {
     CheckNotice();
 }
 
-void NoticeManager::OnAppPause(bool paused) {
-    (void)paused;
-    SaveAll();
-}
-
-void NoticeManager::OnAppQuit() {
+void NoticeManager::OnCheckpoint() {
     SaveAll();
 }
 
@@ -512,7 +526,8 @@ void NoticeManager::PersistPendingEvent(SaveArchive& a) {
 }
 
 void NoticeManager::LoadAllLists() {
-    if (isTutorialOveride) {
+    // A new firm starts with nothing to announce; the queues of the game given up stay unread.
+    if (isTutorialOveride || SavedGame::IsNewGame(GetScene().Saves(), true)) {
         return;
     }
     engine::Scene& scene = GetScene();
@@ -522,9 +537,9 @@ void NoticeManager::LoadAllLists() {
     SaveArchive loading = SaveArchive::Loading(scene);
     Persist(loading, copies);
     std::vector<engine::Entity*> taken;
-    ResolveTwins(exitedCompanies, copies, taken);
-    ResolveTwins(ipoCompanies, copies, taken);
-    ResolveTwins(randomEvents, copies, taken);
+    ResolveTwins(exitedCompanies, copies, GetEntity(), taken);
+    ResolveTwins(ipoCompanies, copies, GetEntity(), taken);
+    ResolveTwins(randomEvents, copies, GetEntity(), taken);
     scene.Destroy(copies);
 }
 

@@ -121,8 +121,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override;
+    // Writes its share of the save (pausing and quitting write a checkpoint too).
+    void OnCheckpoint() override;
 
 private:
     engine::Routine StartUp();

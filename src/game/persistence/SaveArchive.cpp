@@ -21,6 +21,15 @@ std::vector<engine::Entity*> Recreatable(std::vector<engine::Entity*> entries) {
 
 }  // namespace
 
+template <class T>
+T SaveArchive::Admitted(const SaveKey<T>& key, T loaded, T current) {
+    if (key.Admits(static_cast<double>(loaded))) {
+        return loaded;
+    }
+    saves_->ReportOutOfRange(key.name);
+    return current;
+}
+
 SaveArchive::SaveArchive(Direction direction, engine::SaveStore* saves, engine::Scene* scene,
                          engine::FieldVisitor* visitor)
     : direction_(direction), saves_(saves), scene_(scene), visitor_(visitor) {}
@@ -57,7 +66,7 @@ void SaveArchive::Field(const SaveKey<int>& key, const char* field, int& value) 
             saves_->SaveInt(key.name, value);
             break;
         case Direction::Load:
-            value = saves_->LoadInt(key.name, value);
+            value = Admitted(key, saves_->LoadInt(key.name, value), value);
             break;
         case Direction::Show:
             visitor_->Field(field, value);
@@ -85,7 +94,7 @@ void SaveArchive::Field(const SaveKey<float>& key, const char* field, float& val
             saves_->SaveFloat(key.name, value);
             break;
         case Direction::Load:
-            value = saves_->LoadFloat(key.name, value);
+            value = Admitted(key, saves_->LoadFloat(key.name, value), value);
             break;
         case Direction::Show:
             visitor_->Field(field, value);
@@ -99,9 +108,17 @@ void SaveArchive::Field(const SaveKey<std::vector<float>>& key, const char* fiel
         case Direction::Save:
             saves_->SaveFloats(key.name, values);
             break;
-        case Direction::Load:
-            values = saves_->LoadFloats(key.name, values);
+        case Direction::Load: {
+            std::vector<float> loaded = saves_->LoadFloats(key.name, values);
+            for (float v : loaded) {
+                if (!key.Admits(static_cast<double>(v))) {
+                    saves_->ReportOutOfRange(key.name);
+                    return;
+                }
+            }
+            values = std::move(loaded);
             break;
+        }
         case Direction::Show:
             visitor_->Field(field, values);
             break;

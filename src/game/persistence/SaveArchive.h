@@ -27,7 +27,8 @@ namespace game {
 //
 // and calls Persist from its save, its load and its VisitFields; when and whether it saves
 // stays the manager's own business. Reading leaves a field as it is when its key is absent, so
-// a field's own value is its default.
+// a field's own value is its default; a number outside its key's range is reported and not
+// taken either.
 class SaveArchive {
 public:
     static SaveArchive Saving(engine::SaveStore& saves);
@@ -64,6 +65,9 @@ public:
 
 private:
     enum class Direction { Save, Load, Show };
+    // `loaded` when the key admits it, else `current` (and the store reports the key).
+    template <class T>
+    T Admitted(const SaveKey<T>& key, T loaded, T current);
     SaveArchive(Direction direction, engine::SaveStore* saves, engine::Scene* scene,
                 engine::FieldVisitor* visitor);
 

@@ -1,5 +1,6 @@
 #include "game/persistence/SavedGame.h"
 
+#include "engine/stores/SaveStore.h"
 #include "game/persistence/StoreAccess.h"
 
 namespace game {
@@ -10,10 +11,12 @@ bool SavedGame::IsNewGame(const engine::SaveStore& saves, bool fallback) {
 
 void SavedGame::MarkInPlay(engine::SaveStore& saves) {
     StoreAccess::Write(saves, keys::isNewGame, false);
+    saves.RequestCheckpoint();
 }
 
 void SavedGame::MarkEnded(engine::SaveStore& saves) {
     StoreAccess::Write(saves, keys::isNewGame, true);
+    saves.RequestCheckpoint();
 }
 
 }  // namespace game

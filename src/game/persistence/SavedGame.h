@@ -16,6 +16,7 @@ public:
     // their own field.
     static bool IsNewGame(const engine::SaveStore& saves, bool fallback);
     // The game can be resumed: its first turn has been played, or an advert carried it on.
+    // Both moments ask for a checkpoint, so the file follows at the end of the frame.
     static void MarkInPlay(engine::SaveStore& saves);
     // The game is over (lost, won, or given up for a new one): it is no longer resumed.
     static void MarkEnded(engine::SaveStore& saves);

@@ -10,11 +10,21 @@ bool StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<bool>& key,
 }
 
 int StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<int>& key, int fallback) {
-    return saves.LoadInt(key.name, fallback);
+    const int value = saves.LoadInt(key.name, fallback);
+    if (key.Admits(value)) {
+        return value;
+    }
+    saves.ReportOutOfRange(key.name);
+    return fallback;
 }
 
 float StoreAccess::Read(const engine::SaveStore& saves, const SaveKey<float>& key, float fallback) {
-    return saves.LoadFloat(key.name, fallback);
+    const float value = saves.LoadFloat(key.name, fallback);
+    if (key.Admits(static_cast<double>(value))) {
+        return value;
+    }
+    saves.ReportOutOfRange(key.name);
+    return fallback;
 }
 
 std::optional<engine::RecordRef> StoreAccess::Read(const engine::SaveStore& saves,

@@ -19,6 +19,7 @@ namespace game {
 class StoreAccess {
 public:
     static bool Read(const engine::SaveStore& saves, const SaveKey<bool>& key, bool fallback);
+    // A number outside the key's range is reported and reads as the fallback.
     static int Read(const engine::SaveStore& saves, const SaveKey<int>& key, int fallback);
     static float Read(const engine::SaveStore& saves, const SaveKey<float>& key, float fallback);
     static std::optional<engine::RecordRef> Read(const engine::SaveStore& saves,

@@ -18,14 +18,33 @@ namespace game {
 
 enum class StoreKind { Flag, Int, Float, String, Floats, Record, Records, Entities };
 
+// What a stored number may be for the game to use it: counts (turns, exits, levels, boosts) stay
+// far below the integer maximum, so that a turn or a level more never overflows; amounts of money
+// and tallies stay finite and within 1e30, so that sums of them do too. A value read back outside
+// its key's range is not taken (the reader keeps its starting value) and is reported by key.
+inline constexpr double kCountLimit = 100000000.0;
+inline constexpr double kAmountLimit = 1.0e30;
+template <class T>
+inline constexpr double kLowestOf = -kAmountLimit;
+template <>
+inline constexpr double kLowestOf<int> = 0.0;
+template <class T>
+inline constexpr double kHighestOf = kAmountLimit;
+template <>
+inline constexpr double kHighestOf<int> = kCountLimit;
+
 // A key of the save store holding a T. `fallback` says what a reader gets when the key is
 // absent: "current" means the reading field keeps the value it has (its designed value or the
-// one set on creation).
+// one set on creation). Numbers read back must lie in [lowest, highest].
 template <class T>
 struct SaveKey {
     const char* name;
     const char* owner;
     const char* fallback = "current";
+    double lowest = kLowestOf<T>;
+    double highest = kHighestOf<T>;
+
+    bool Admits(double value) const { return value >= lowest && value <= highest; }
 };
 
 // A family of save keys: a fixed start followed by a name known at run time.
@@ -48,6 +67,9 @@ struct PreferenceKey {
 
 namespace keys {
 
+// The version of the save's layout (see SaveFormat).
+inline constexpr SaveKey<int> SaveFormat{"SaveFormat", "SaveFormat", "0"};
+
 // Whether the save holds a game to resume (false) or the next start is a new firm (true). Written
 // only through SavedGame; GameLogic and FirmStats read it with the default true, Portfolio and
 // PowerUps with their field's value.
@@ -61,7 +83,7 @@ inline constexpr SaveKey<engine::EntityList> RejectedPitches{"RejectedPitches", 
 // The firm's books.
 inline constexpr SaveKey<float> FirmCash{"FirmCash", "Portfolio"};
 inline constexpr SaveKey<int> Exits{"Exits", "Portfolio"};
-inline constexpr SaveKey<int> PlayerLevel{"PlayerLevel", "Portfolio"};
+inline constexpr SaveKey<int> PlayerLevel{"PlayerLevel", "Portfolio", "current", 1.0, kCountLimit};
 inline constexpr SaveKey<float> RunningCosts{"RunningCosts", "Portfolio"};
 inline constexpr SaveKey<engine::EntityList> PortfolioCompanies{"PortfolioCompanies", "Portfolio"};
 inline constexpr SaveKey<engine::EntityList> ExitedCompanies{"ExitedCompanies", "Portfolio"};
@@ -97,11 +119,17 @@ inline constexpr SaveKey<engine::EntityList> Sectors{"Sectors", "SectorManager",
 inline constexpr SaveKey<engine::EntityList> Theories{"Theories", "SectorManager", "never read"};
 
 // The firm's stock of boosts.
-inline constexpr SaveKey<int> TeamBoosts{"TeamBoosts", "PowerUps"};
-inline constexpr SaveKey<int> ExitBoosts{"ExitBoosts", "PowerUps"};
-inline constexpr SaveKey<int> ValueBoosts{"ValueBoosts", "PowerUps"};
-inline constexpr SaveKey<int> PivotBoosts{"PivotBoosts", "PowerUps"};
-inline constexpr SaveKey<int> MarketBoosts{"MarketBoosts", "PowerUps"};
+// PowerUps reads a negative count as none, so only the far end of the range is refused.
+inline constexpr SaveKey<int> TeamBoosts{"TeamBoosts", "PowerUps", "current", -kCountLimit,
+                                         kCountLimit};
+inline constexpr SaveKey<int> ExitBoosts{"ExitBoosts", "PowerUps", "current", -kCountLimit,
+                                         kCountLimit};
+inline constexpr SaveKey<int> ValueBoosts{"ValueBoosts", "PowerUps", "current", -kCountLimit,
+                                          kCountLimit};
+inline constexpr SaveKey<int> PivotBoosts{"PivotBoosts", "PowerUps", "current", -kCountLimit,
+                                          kCountLimit};
+inline constexpr SaveKey<int> MarketBoosts{"MarketBoosts", "PowerUps", "current", -kCountLimit,
+                                           kCountLimit};
 
 // The notices still to play.
 inline constexpr SaveKey<engine::EntityList> NoticeExitedCompanies{"NoticeExitedCompanies",
@@ -224,6 +252,7 @@ constexpr StoreKeyInfo Describe(const PreferenceKey<T>& key) {
 
 // Every save key above, once.
 inline constexpr StoreKeyInfo kSaveKeys[] = {
+    Describe(keys::SaveFormat),
     Describe(keys::isNewGame),
     Describe(keys::Turns),
     Describe(keys::Pitches),

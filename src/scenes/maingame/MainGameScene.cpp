@@ -16,9 +16,11 @@
 #include "game/minigames/BoardGame.h"
 #include "game/minigames/HoopShoot.h"
 #include "game/minigames/IPOManager.h"
+#include "game/persistence/SaveFormat.h"
 #include "game/progression/UI_FirmStatsCanvas.h"
 #include "game/shell/GameTabButton.h"
 #include "game/shell/GameTabGroup.h"
+#include "scenes/common/MessageNotice.h"
 #include "scenes/common/SceneKit.h"
 #include "scenes/common/SceneStyle.h"
 #include "scenes/common/ShellPieces.h"
@@ -126,6 +128,8 @@ std::vector<game::GameTabButton*> BuildNavigation(Scene& scene, Entity& ui) {
 }  // namespace
 
 void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
+    // Before any manager reads its keys.
+    game::SaveFormat::Upgrade(scene.Saves());
     // First, so that the keyboard scheme sees the keys before anything else does.
     scene.CreateEntity("Keyboard").AddComponent<engine::FocusNavigator>();
     ShellPieces::EnsureMusicPlayer(scene);
@@ -175,6 +179,7 @@ void MainGameScene::Build(Scene& scene, const game::ContentLibrary& library) {
     for (game::GameTabButton* button : buttons) {
         button->tabGroup = &group;
     }
+    MessageNotice::Build(scene, ui);
 }
 
 }  // namespace scenes

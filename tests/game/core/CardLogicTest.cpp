@@ -29,7 +29,8 @@ class CardLogicTest : public CoreFixture {
 protected:
     void SetUp() override {
         world.Random().QueueInts({8, 0});
-        Build({.withStories = true, .withEvents = true, .withNotices = true});
+        // Enough records that the rows never run dry while earlier companies are still in play.
+        Build({.withStories = true, .withEvents = true, .withNotices = true, .pitchCount = 24});
         Seconds(kDealSeconds);
         FreezeCompanies();
         cards = Table();

@@ -78,7 +78,8 @@ TEST_F(GameLogicTest, HandChoiceReachesEventsStoriesAndTheRejectedPile) {
     library.AddGlobalEvent(testing_support::GlobalEvent("boom", {"Fintech"}, true));
     library.AddRandomEvent(testing_support::CompanyEvent("ev", 0, 0, 0, 0));
     library.AddStory(0, testing_support::Story("st"));
-    StartGame({}, 8, 0);
+    // Enough records that the rows never run dry while the pile keeps earlier companies in play.
+    StartGame({.pitchCount = 40}, 8, 0);
     ASSERT_EQ(Table().size(), 4u);
     EXPECT_EQ(Logic().gameState, GameLogic::stateNewPitches);
     EXPECT_EQ(Logic().storyTurns, 8);
@@ -252,21 +253,37 @@ TEST_F(GameLogicTest, ARejectedCompanyDealtAgainGetsATurnOfRunwayWhenNearlyOut) 
     }
 }
 
-TEST_F(GameLogicTest, DealtRecordsAreAllDifferentAndADryPoolIsRefilled) {
+// A dry pool is refilled from the full list less the records of companies in play, so a record
+// is never on the table, in the pile or in the holdings twice.
+TEST_F(GameLogicTest, DealtRecordsAreAllDifferentAndADryPoolIsRefilledWithRecordsNotInPlay) {
     StartGame({.pitchCount = 6});
     std::vector<std::string> first = TableRecordIds();
     EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), 4u);
     EXPECT_EQ(Logic().pitches.size(), 2u);
+    // The first row goes to the pile; two from the pool, and the refill holds nothing more:
+    // every other record belongs to a company in the pile or on the table.
     NextHand({0});
-    // Two from the pool, then the full list again for the other two.
-    EXPECT_EQ(Table().size(), 4u);
-    EXPECT_EQ(Logic().pitches.size(), 4u);
-
-    const game::SO_StartupData* record = CompanyOf(*Table()[0])->companyData;
+    EXPECT_EQ(Table().size(), 2u);
+    EXPECT_TRUE(Logic().pitches.empty());
+    // Two companies of the pile leave the game and give their records back, once each.
+    for (int i = 0; i < 2; ++i) {
+        Logic().rejectedPitches[0]->GetComponent<game::Startup>()->GoBroke();
+    }
+    world.Frames(1);
+    ASSERT_EQ(Logic().pitches.size(), 2u);
+    std::set<std::string> inPlay;
+    for (game::Startup* s : world.Scene().FindAll<game::Startup>()) {
+        if (!s->GetEntity().IsDestroyed()) {
+            EXPECT_TRUE(inPlay.insert(s->companyData->Id()).second) << s->companyData->Id();
+        }
+    }
+    for (const game::SO_StartupData* p : Logic().pitches) {
+        EXPECT_EQ(inPlay.count(p->Id()), 0u) << p->Id();
+    }
+    const game::SO_StartupData* record = Logic().pitches[0];
     Logic().BrokePitch(record);
-    EXPECT_EQ(Logic().pitches.back(), record);
     Logic().BrokePitch(nullptr);
-    EXPECT_EQ(Logic().pitches.size(), 5u);
+    EXPECT_EQ(Logic().pitches.size(), 2u) << "a record given back twice is kept once";
 }
 
 TEST_F(GameLogicTest, GameOverDuringTheAdvanceClearsTheTableAndTheAdvertDealsAgain) {
@@ -323,7 +340,11 @@ TEST_F(GameLogicTest, SavedPoolPileAndTurnsComeBackOnResume) {
     ASSERT_EQ(Logic().turns, 1);
     EXPECT_FALSE(world.Scene().Saves().LoadFlag("isNewGame", true));
     Seconds(kDealSeconds);
-    const std::vector<const game::SO_StartupData*> pool = Logic().pitches;
+    // The fresh hand on the table goes back into the saved pool, to be dealt afresh on resume.
+    std::vector<const game::SO_StartupData*> pool = Logic().pitches;
+    for (game::CardLogic* card : Table()) {
+        pool.push_back(CompanyOf(*card)->companyData);
+    }
     const std::size_t pileSize = Logic().rejectedPitches.size();
     world.Runtime().Pause(true);
     EXPECT_TRUE(world.Scene().Saves().HasKey("Pitches"));
