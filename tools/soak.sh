@@ -33,7 +33,8 @@ export -f play
 export bin turns work
 
 start=$(date +%s)
-failed=$(seq 1 "$games" | xargs -P "$jobs" -I{} bash -c 'play {} || true' | tee /dev/stderr |
+# Appending: opening standard error afresh would cut a log file that both streams are written to.
+failed=$(seq 1 "$games" | xargs -P "$jobs" -I{} bash -c 'play {} || true' | tee -a /dev/stderr |
     grep -c '^game .* failed')
 echo "soak: $games games of $turns turns, invariants checked after every turn, $failed failed," \
     "in $(($(date +%s) - start)) s"
